@@ -26,7 +26,7 @@ namespace {
 
 // The ratios of the screens, one screen each, side by side.
 constexpr double rapporti[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
-constexpr int larghezzaSchermo = 4000; // logical pixels
+constexpr int larghezzaSchermo = 4000; // device pixels
 
 // A window tall enough to show the chart and some room below its axis.
 const QSize dimensione(800, 640);
@@ -137,10 +137,15 @@ void TestSchermi::cleanup()
 
 void TestSchermi::sposta(double r) const
 {
+    Form8& finestra = banco_.finestra();
+    const QSize dimensioni = finestra.size();
     for (QScreen* s : QGuiApplication::screens())
         if (s->name() == nomeSchermo(r))
-            banco_.finestra().move(s->geometry().topLeft() + QPoint(20, 20));
-    QTRY_COMPARE(banco_.finestra().devicePixelRatioF(), r);
+            finestra.move(s->geometry().topLeft() + QPoint(20, 20));
+    // Between screens of different scale the move settles once Qt has
+    // placed the window anew: on the other screen, as large as before.
+    QTRY_VERIFY(finestra.screen()->name() == nomeSchermo(r) && finestra.size() == dimensioni);
+    QTRY_COMPARE(finestra.devicePixelRatioF(), r);
 }
 
 void TestSchermi::calcola(const char* profondita) const
@@ -356,19 +361,26 @@ void TestSchermi::nienteSottoLAsse()
 
 int main(int argc, char* argv[])
 {
-    // One offscreen screen per ratio, described in a file for the platform.
+    // One offscreen screen per ratio, described in a file for the platform,
+    // with Qt's own scale factor for each screen by name. The platform's own
+    // ratio in that file would do on Qt 6.4 only: on 6.8 a window takes its
+    // ratio from its platform window, which the offscreen platform leaves at
+    // 1. The scale factors change a window's ratio as it moves to another
+    // screen on both, as a desktop's screens do.
     QTemporaryDir cartella;
     if (!cartella.isValid())
         qFatal("no temporary directory");
     QJsonArray schermi;
+    QStringList fattori;
     int i = 0;
-    for (const double r : rapporti)
+    for (const double r : rapporti) {
         schermi.append(QJsonObject{{"name", nomeSchermo(r)},
                                    {"x", larghezzaSchermo * i++},
                                    {"y", 0},
                                    {"width", larghezzaSchermo},
-                                   {"height", 3000},
-                                   {"dpr", r}});
+                                   {"height", 3000}});
+        fattori << QStringLiteral("%1=%2").arg(nomeSchermo(r)).arg(r);
+    }
     const QString percorso = cartella.filePath(QStringLiteral("schermi.json"));
     QFile file(percorso);
     if (!file.open(QIODevice::WriteOnly) ||
@@ -376,6 +388,8 @@ int main(int argc, char* argv[])
         qFatal("cannot write %s", qPrintable(percorso));
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + percorso.toLocal8Bit());
+    qputenv("QT_SCREEN_SCALE_FACTORS", fattori.join(QLatin1Char(';')).toUtf8());
+    qunsetenv("QT_SCALE_FACTOR");
 
     QApplication applicazione(argc, argv);
     TestSchermi prova;
