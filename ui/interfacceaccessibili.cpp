@@ -15,13 +15,17 @@ namespace form8 {
 
 namespace {
 
+// Whether the announcement is an object of its own: from Qt 6.8 on, Qt
+// carries announcements itself.
+constexpr bool annuncioNotifica = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+
 // The window's children that are no widgets: the chart and the announcement.
 QList<QObject*> parti(const QWidget& finestra)
 {
     QList<QObject*> trovate;
     for (QObject* const figlio : finestra.children())
         if (qobject_cast<Diagramma*>(figlio) != nullptr ||
-            qobject_cast<Annuncio*>(figlio) != nullptr)
+            (annuncioNotifica && qobject_cast<Annuncio*>(figlio) != nullptr))
             trovate << figlio;
     return trovate;
 }
@@ -200,7 +204,7 @@ QAccessibleInterface* fabbrica(const QString& /*classe*/, QObject* oggetto)
         return new ImmagineAccessibile(riquadro);
     if (auto* const diagramma = qobject_cast<Diagramma*>(oggetto))
         return new DiagrammaAccessibile(diagramma);
-    if (auto* const annuncio = qobject_cast<Annuncio*>(oggetto))
+    if (auto* const annuncio = qobject_cast<Annuncio*>(oggetto); annuncioNotifica && annuncio)
         return new AnnuncioAccessibile(annuncio);
     return nullptr;
 }

@@ -4,7 +4,8 @@
 // The accessible faces that Qt's own do not give Form8: the window is a frame
 // named by its title, with the chart among its children; each picture box is
 // an image with its name and description; the chart is a chart over its
-// strip of the window; the announcement after a run is a notification.
+// strip of the window; the announcement after a run, where Qt does not carry
+// it (before 6.8), is a notification.
 
 namespace form8 {
 

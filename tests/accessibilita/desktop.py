@@ -216,6 +216,15 @@ def ruolo_di(oggetto):
     return nome_ruolo(oggetto.getRole())
 
 
+def eventi_arrivati():
+    """Hands the events that came from the bus to their listeners: this
+    client runs no event loop of its own."""
+    from gi.repository import GLib
+    contesto = GLib.MainContext.default()
+    while contesto.pending():
+        contesto.iteration(False)
+
+
 def tutti(radice):
     """The object and all its descendants."""
     trovati = [radice]
@@ -333,14 +342,31 @@ def prova_albero(p):
                "depth and angle typed", "%r %r" % (testo_di(profondita), testo_di(angolo)))
     p.tasti("key", "Tab", "Tab", "Tab")
     p.verifica(p.attendi(lambda: descrivi(in_fuoco(finestra)) == calcolo), "back on Calcolo")
+    # The result is announced once: by an announcement of the window where
+    # the toolkit has them (Qt 6.8 on), else by a notification that shows.
+    import pyatspi
+    annunciati = []
+    ascolta = lambda evento: annunciati.append(evento.any_data)
+    pyatspi.Registry.registerEventListener(ascolta, "object:announcement")
     p.tasti("key", "Return")
     risultato = lambda: [o for o in tutti(finestra)
                          if o.name == "16288" and ruolo_di(o) == nome_ruolo("LABEL")]
     p.verifica(p.attendi(risultato), "the result reads 16288")
-    annunci = [o for o in tutti(finestra) if ruolo_di(o) == nome_ruolo("NOTIFICATION")]
-    p.verifica(len(annunci) == 1 and annunci[0].name == RISULTATO
-               and "showing" in stati(annunci[0]),
-               "the result is announced by a notification", str([o.name for o in annunci]))
+
+    def notifiche():
+        eventi_arrivati()
+        return [o for o in tutti(finestra) if ruolo_di(o) == nome_ruolo("NOTIFICATION")]
+
+    p.attendi(lambda: annunciati or notifiche())
+    time.sleep(0.5)  # anything said twice would come now
+    mostrate = notifiche()
+    pyatspi.Registry.deregisterEventListener(ascolta, "object:announcement")
+    p.verifica((annunciati == [RISULTATO] and not mostrate)
+               or (not annunciati and len(mostrate) == 1 and mostrate[0].name == RISULTATO
+                   and "showing" in stati(mostrate[0])),
+               "the result is announced once, by " + ("an announcement" if annunciati
+                                                     else "a notification"),
+               "announced %s, notifications %s" % (annunciati, [o.name for o in mostrate]))
     p.verifica(descrivi(in_fuoco(finestra)) == calcolo,
                "the focus stays on Calcolo", descrivi(in_fuoco(finestra)))
     grafico = grafici[0] if grafici else None

@@ -208,18 +208,27 @@ void TestAccessibilita::finestra()
 
 void TestAccessibilita::risultatoAnnunciato()
 {
+    QWidget* const pulsante = banco_.controllo<QWidget>("Command1");
+    pulsante->setFocus();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt carries the announcement itself: no object of the window stands for
+    // it. (That it is heard, twice for the same result, the tests through the
+    // desktop's accessibility bus show, with a real screen reader too.)
+    QCOMPARE(parte(banco_.finestra(), QAccessible::Notification), nullptr);
+    calcola("1000", "7");
+    QCOMPARE(parte(banco_.finestra(), QAccessible::Notification), nullptr);
+#else
     // A notification that nobody sees: screen readers speak it when it shows.
     // (That it is heard, twice for the same result, the test through the
     // desktop's accessibility bus shows with a real screen reader.)
     QAccessibleInterface* const annuncio = parte(banco_.finestra(), QAccessible::Notification);
     QVERIFY(annuncio != nullptr);
     QVERIFY(annuncio->state().invisible);
-    QWidget* const pulsante = banco_.controllo<QWidget>("Command1");
-    pulsante->setFocus();
     calcola("1000", "7");
     QCOMPARE(annuncio->text(QAccessible::Name), QStringLiteral("Distanza (d) metri: 16288"));
     QVERIFY(!annuncio->state().invisible);
     QVERIFY(annuncio->rect().isEmpty());
+#endif
     QCOMPARE(testoAccessibile(banco_.controllo<QWidget>("Label3"), QAccessible::Name),
              QStringLiteral("16288"));
     // Heard where the focus is: it stays on the button.
@@ -234,9 +243,11 @@ void TestAccessibilita::fallimentoSenzaNumero()
     QCOMPARE(banco_.sorvegliante().visti.size(), std::size_t{1});
     // The old number is withdrawn and nothing new is said: the message box
     // speaks for itself.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QAccessibleInterface* const annuncio = parte(banco_.finestra(), QAccessible::Notification);
     QVERIFY(annuncio->text(QAccessible::Name).isEmpty());
     QVERIFY(annuncio->state().invisible);
+#endif
     QCOMPARE(testoAccessibile(banco_.controllo<QWidget>("Label3"), QAccessible::Name),
              QStringLiteral("Distanza (d) metri"));
     QVERIFY(!parte(banco_.finestra(), QAccessible::Chart)
