@@ -148,8 +148,9 @@ private:
 
 Controllore::Controllore(Form8& finestra, prova::Sorvegliante& sorvegliante)
     : finestra_(finestra),
-      sorvegliante_(sorvegliante), campi_{finestra.findChild<QLineEdit*>(QStringLiteral("Text1")),
-                                          finestra.findChild<QLineEdit*>(QStringLiteral("Text2"))},
+      sorvegliante_(sorvegliante),
+      campi_{finestra.findChild<QLineEdit*>(QStringLiteral("Text1")),
+             finestra.findChild<QLineEdit*>(QStringLiteral("Text2"))},
       command1_(finestra.findChild<QPushButton*>(QStringLiteral("Command1"))),
       label3_(finestra.findChild<QLabel*>(QStringLiteral("Label3")))
 {
