@@ -15,7 +15,8 @@ stato=0
 esito=$("$appstreamcli" "$comando" --no-net --strict --pedantic "$percorso" 2>&1) || stato=$?
 echo "$esito"
 
-segnalati=$(grep -E '^[EWIP]: ' <<<"$esito" || true)
+# validate-tree indents each file's problems under its name.
+segnalati=$(grep -E '^ *[EWIP]: ' <<<"$esito" || true)
 accettato=': url-homepage-missing( |$)'
 altri=$(grep -Ev "$accettato" <<<"$segnalati" || true)
 if [[ -n $altri ]]; then
