@@ -259,7 +259,7 @@ QString Controllore::controlla()
             if (!digitabili.contains(c) && !tenuti_[i].contains(c) && !appunti.contains(c)) {
                 problemi << QStringLiteral("%1 holds \\u%2, neither typeable nor pasted: %3")
                                 .arg(campi_[i]->objectName())
-                                .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                .arg(static_cast<uint>(c.unicode()), 4, 16, QLatin1Char('0'))
                                 .arg(mostra(testo));
                 break;
             }
