@@ -78,7 +78,8 @@ fi
 
 # The entry, its icon and the metainfo together, as software centres read them.
 if [[ -n $appstreamcli && $appstreamcli != *NOTFOUND ]]; then
-    "$appstreamcli" validate-tree --no-net --strict "$prefisso" || fallisce "appstreamcli validate-tree"
+    bash "$(dirname "$0")/appstream.sh" "$appstreamcli" validate-tree "$prefisso" ||
+        fallisce "appstreamcli validate-tree"
 fi
 
 exit "$falliti"

@@ -71,7 +71,8 @@ QString mostra(const QString& testo)
             if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
                 scritto += c;
             else
-                scritto += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                scritto += QStringLiteral("\\u%1").arg(static_cast<uint>(c.unicode()), 4, 16,
+                                                       QLatin1Char('0'));
         return scritto;
     };
     constexpr qsizetype lungo = 48;

@@ -148,8 +148,9 @@ private:
 
 Controllore::Controllore(Form8& finestra, prova::Sorvegliante& sorvegliante)
     : finestra_(finestra),
-      sorvegliante_(sorvegliante), campi_{finestra.findChild<QLineEdit*>(QStringLiteral("Text1")),
-                                          finestra.findChild<QLineEdit*>(QStringLiteral("Text2"))},
+      sorvegliante_(sorvegliante),
+      campi_{finestra.findChild<QLineEdit*>(QStringLiteral("Text1")),
+             finestra.findChild<QLineEdit*>(QStringLiteral("Text2"))},
       command1_(finestra.findChild<QPushButton*>(QStringLiteral("Command1"))),
       label3_(finestra.findChild<QLabel*>(QStringLiteral("Label3")))
 {
@@ -258,7 +259,7 @@ QString Controllore::controlla()
             if (!digitabili.contains(c) && !tenuti_[i].contains(c) && !appunti.contains(c)) {
                 problemi << QStringLiteral("%1 holds \\u%2, neither typeable nor pasted: %3")
                                 .arg(campi_[i]->objectName())
-                                .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                .arg(static_cast<uint>(c.unicode()), 4, 16, QLatin1Char('0'))
                                 .arg(mostra(testo));
                 break;
             }
