@@ -3,15 +3,17 @@
 
 #include "ui/applicazione.h"
 #include "ui/form8.h"
+#include "ui/interfacceaccessibili.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication applicazione(argc, argv);
-    form8::presentaApplicazione();
+    ui::presentaApplicazione();
+    ui::installaInterfacceAccessibili();
 
-    Form8 form8;
+    ui::Form8 form8;
     form8.showMaximized();
     return QApplication::exec();
 }

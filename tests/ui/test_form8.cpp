@@ -2,7 +2,7 @@
 #include "finestradiprova.h"
 #include "principale.h"
 
-#include "calc/calcolo.h"
+#include "calc/distanza.h"
 #include "ui/form8.h"
 
 #include <QFontInfo>
