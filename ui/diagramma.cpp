@@ -122,21 +122,27 @@ void Diagramma::resizeEvent(QResizeEvent* /*evento*/)
 void Diagramma::paintEvent(QPaintEvent* evento)
 {
     // The device pixels of the window that the exposed part touches, copied
-    // one to one in a single piece: mapped back through the painter's own
-    // scale, their logical places fall on whole device pixels again, so
-    // nothing is resampled and no seam is left between pieces. (The
-    // painter's scale can differ from the widget's ratio in its last digits:
-    // Qt 6.4 gives widgets the screen's ratio in whole 65536ths.)
+    // one to one: mapped back through the painter's own scale, their logical
+    // places fall on whole device pixels again, so nothing is resampled and
+    // the pieces meet without a seam. (The painter's scale can differ from
+    // the widget's ratio in its last digits: Qt 6.4 gives widgets the
+    // screen's ratio in whole 65536ths.)
     QPainter pittore(this);
     const qreal r = pittore.deviceTransform().m11();
     const QPointF inizio = QPointF(evento->rect().topLeft() + pos()) * r;
     const QRect parte = QRectF(inizio, QSizeF(evento->rect().size()) * r).toAlignedRect() &
                         QRect(tela_.origine(), tela_.immagine().size());
-    if (parte.isEmpty())
-        return;
-    pittore.drawImage(
-        QRectF(QPointF(parte.topLeft()) / r - QPointF(pos()), QSizeF(parte.size()) / r),
-        tela_.immagine(), QRectF(parte.translated(-tela_.origine())));
+    // The labels over the chart clip the copy into a span for each row and
+    // label edge, and Qt hands 96 spans or more to its thread pool: waking
+    // the threads cost more than the copy (in one piece, a repaint took a
+    // third longer). Copied in bands of fewer rows, it stays on this thread.
+    constexpr int righePerBanda = 32;
+    for (int alto = parte.top(); alto <= parte.bottom(); alto += righePerBanda) {
+        const QRect banda = parte & QRect(parte.left(), alto, parte.width(), righePerBanda);
+        pittore.drawImage(
+            QRectF(QPointF(banda.topLeft()) / r - QPointF(pos()), QSizeF(banda.size()) / r),
+            tela_.immagine(), QRectF(banda.translated(-tela_.origine())));
+    }
 }
 
 void Diagramma::adatta()

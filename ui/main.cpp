@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shows the program's one window; everything else happens in it.
+// Starts the application as the desktop knows it (its name, its icon, the
+// accessible faces of its window) and shows the program's one window;
+// everything else happens in it.
 
 #include "ui/applicazione.h"
 #include "ui/form8.h"

@@ -19,6 +19,10 @@ namespace {
 // 3 × 10^-16 of its size, and the window's pixels number far below 10^6.
 constexpr double margine = 1e-9;
 
+// 1.5 × 2^52: added to a number below 2^51 and taken away again, it rounds
+// the number to the nearest whole one with two additions.
+constexpr double arrotonda = 6755399441055744.0;
+
 } // namespace
 
 bool Tela::adatta(qreal rapporto, int basso, QRgb sfondo, QRgb primoPiano)
@@ -26,6 +30,11 @@ bool Tela::adatta(qreal rapporto, int basso, QRgb sfondo, QRgb primoPiano)
     const bool uguale = rapporto == rapporto_ && sfondo == sfondo_ && primoPiano == primoPiano_;
     rapporto_ = rapporto;
     scala_ = rapporto / twipsPerPixel;
+    // The ratio split in two halves of 26 and 27 significant bits, whose
+    // products with a twips coordinate's 24 are exact in double precision.
+    const double spezzato = rapporto * 134217729.0; // 2^27 + 1
+    rapportoAlto_ = spezzato - (spezzato - rapporto);
+    rapportoBasso_ = rapporto - rapportoAlto_;
     // The strip reaches the window's bottom, and the axis's row at least.
     const int fine = std::max(pixel(calc::cornice::origineY) + 1, basso);
     if (uguale && basso_ >= fine)
@@ -44,6 +53,10 @@ bool Tela::adatta(qreal rapporto, int basso, QRgb sfondo, QRgb primoPiano)
     cima_ = origine_.y();
     destra_ = origine_.x() + immagine_.width();
     basso_ = fine;
+    limiteSinistra_ = sinistra_ - margine;
+    limiteCima_ = cima_ - margine;
+    limiteDestra_ = destra_ + margine;
+    limiteBasso_ = basso_ + margine;
     pulisci();
     return true;
 }
@@ -87,6 +100,19 @@ void Tela::linea(float x1, float y1, float x2, float y2)
     azzeraMetaAlte(); // before the curve's points
 }
 
+// Near the edge bordo between two device pixels, the coordinate lies on its
+// right when twips × ratio ≥ 15 × bordo; the rounded estimate could land on
+// either side. twips × ratio is the sum of the two exact products with the
+// ratio's halves; the first is within a factor of two of 15 × bordo, so
+// their difference is exact too, and adding the second rounds once, which
+// keeps the sign.
+inline int Tela::pixelEsatto(float twips, double bordo) const
+{
+    const double t = twips;
+    const double differenza = (t * rapportoAlto_ - 15 * bordo) + t * rapportoBasso_;
+    return static_cast<int>(differenza < 0 ? bordo - 1 : bordo);
+}
+
 int Tela::pixel(float twips) const
 {
     // Far off the window a coordinate still makes a whole number.
@@ -98,37 +124,35 @@ int Tela::pixel(float twips) const
     const double resto = stimato - giu;
     if (resto > margine && resto < 1 - margine)
         return static_cast<int>(giu);
-    return pixelEsatto(twips, stimato);
-}
-
-// Near the edge k between two device pixels (the whole number nearest the
-// estimate), the coordinate lies on the right of it when twips × ratio ≥ 15k.
-// fma rounds the exact difference once, which keeps its sign; the rounded
-// product could land on either side of the edge.
-Q_DECL_COLD_FUNCTION int Tela::pixelEsatto(float twips, double stimato) const
-{
-    const double bordo = std::round(stimato);
-    const double differenza = std::fma(static_cast<double>(twips), rapporto_, -15 * bordo);
-    return static_cast<int>(std::signbit(differenza) ? bordo - 1 : bordo);
+    return pixelEsatto(twips, resto < 0.5 ? giu : giu + 1);
 }
 
 void Tela::scrivi(float x, float y, QRgb colore)
 {
     const double px = static_cast<double>(x) * scala_;
     const double py = static_cast<double>(y) * scala_;
-    // Far outside the image (or not a number), nothing to draw; within a
-    // device pixel of its edges the exact place decides.
-    if (!(px > sinistra_ - 1 && px < destra_ + 1 && py > cima_ - 1 && py < basso_ + 1))
+    // Outside the image (or not a number), nothing to draw.
+    if (!(px >= limiteSinistra_ && px < limiteDestra_ && py >= limiteCima_ && py < limiteBasso_))
         return;
-    // Truncating floors what is not negative; a fraction too close to a
-    // pixel's edge to trust is decided exactly.
-    const auto vicino = [this](float twips, double stimato) {
-        const int intero = static_cast<int>(stimato);
-        const double resto = stimato - intero;
-        return resto > margine && resto < 1 - margine ? intero : pixelEsatto(twips, stimato);
-    };
-    const int ix = vicino(x, px);
-    const int iy = vicino(y, py);
+    // A place too close to a pixel's edge to trust is decided exactly; the
+    // others lie inside the image, where truncating floors. (The distance to
+    // the edge is found with additions alone: converting the truncated place
+    // back to a double for it made a run take a fifth longer.)
+    const double bordoX = (px + arrotonda) - arrotonda;
+    const double bordoY = (py + arrotonda) - arrotonda;
+    const bool alBordoX = std::fabs(px - bordoX) <= margine;
+    const bool alBordoY = std::fabs(py - bordoY) <= margine;
+    if (alBordoX || alBordoY) {
+        scriviAlBordo(alBordoX ? pixelEsatto(x, bordoX) : static_cast<int>(px),
+                      alBordoY ? pixelEsatto(y, bordoY) : static_cast<int>(py), colore);
+        return;
+    }
+    pixel_[(static_cast<int>(py) - cima_) * passoRiga_ + static_cast<int>(px) - sinistra_] = colore;
+}
+
+// A point decided exactly may lie just outside the image.
+Q_DECL_COLD_FUNCTION void Tela::scriviAlBordo(int ix, int iy, QRgb colore)
+{
     if (ix < sinistra_ || ix >= destra_ || iy < cima_ || iy >= basso_)
         return;
     pixel_[(iy - cima_) * passoRiga_ + ix - sinistra_] = colore;

@@ -41,8 +41,9 @@ public:
 private:
     // The device pixel of the window that holds a coordinate in twips.
     int pixel(float twips) const;
-    int pixelEsatto(float twips, double stimato) const;
+    int pixelEsatto(float twips, double bordo) const;
     void scrivi(float x, float y, QRgb colore);
+    void scriviAlBordo(int ix, int iy, QRgb colore);
     void scegliColore(calc::Colore colore);
 
     qreal rapporto_ = 0;
@@ -51,6 +52,8 @@ private:
     // that close to a pixel's edge is decided exactly. (A division for each
     // point made a run take an eighth longer.)
     double scala_ = 0;
+    double rapportoAlto_ = 0;
+    double rapportoBasso_ = 0;
     QRgb sfondo_ = 0;
     QRgb primoPiano_ = 0;
     // The last explicit colour asked for and how it is drawn on sfondo_: a
@@ -69,6 +72,11 @@ private:
     int cima_ = 0;
     int destra_ = 0;
     int basso_ = 0;
+    // The same edges as far out as a place can err.
+    double limiteSinistra_ = 0;
+    double limiteCima_ = 0;
+    double limiteDestra_ = 0;
+    double limiteBasso_ = 0;
 };
 
 } // namespace ui
