@@ -4,7 +4,7 @@
 #include <QAccessible>
 #include <QWidget>
 
-namespace form8 {
+namespace ui {
 
 namespace {
 
@@ -46,4 +46,4 @@ void Annuncio::annuncia(const QString& testo)
 #endif
 }
 
-} // namespace form8
+} // namespace ui

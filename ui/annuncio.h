@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace form8 {
+namespace ui {
 
 class Annuncio final : public QObject
 {
@@ -33,4 +33,4 @@ private:
     QString testo_;
 };
 
-} // namespace form8
+} // namespace ui

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 
-namespace form8 {
+namespace ui {
 
 void presentaApplicazione()
 {
@@ -20,4 +20,4 @@ void presentaApplicazione()
     QApplication::setWindowIcon(icona);
 }
 
-} // namespace form8
+} // namespace ui

@@ -5,9 +5,9 @@
 // name, its version and its icon. The program's main and the start-up
 // benchmark both start this way.
 
-namespace form8 {
+namespace ui {
 
 // Call once the QApplication exists.
 void presentaApplicazione();
 
-} // namespace form8
+} // namespace ui

@@ -12,7 +12,7 @@
 
 #include <limits>
 
-namespace form8 {
+namespace ui {
 
 namespace {
 
@@ -67,6 +67,16 @@ QPushButton* creaPulsante(const Controllo& c, QWidget* parent)
     return pulsante;
 }
 
+// Gives a widget the name, font and place of its row.
+void posiziona(QWidget& controllo, const Controllo& c)
+{
+    controllo.setObjectName(QString::fromLatin1(c.nome));
+    controllo.setFont(carattere(c.carattere));
+    controllo.setGeometry(rettangoloDaTwips(c.sinistra, c.alto, c.larghezza, c.altezza));
+    if (c.adattaAlTesto)
+        controllo.adjustSize();
+}
+
 QWidget* crea(const Controllo& c, QWidget* parent)
 {
     switch (c.tipo) {
@@ -111,19 +121,19 @@ QFont carattere(Carattere quale)
     return font;
 }
 
-QWidget* creaControllo(const Controllo& riga, QWidget* parent)
+QWidget* creaControllo(const Controllo& c, QWidget* parent)
 {
-    QWidget* const controllo = crea(riga, parent);
-    posiziona(*controllo, riga);
+    QWidget* const controllo = crea(c, parent);
+    posiziona(*controllo, c);
     return controllo;
 }
 
-void coloraTesto(QLabel& etichetta, calc::Colore colore, const QColor& fondo)
+void coloraTesto(QLabel& etichetta, calc::Colore colore, const QColor& sfondo)
 {
     // Only the text colour is the label's own; the rest follows the window.
     QPalette tavolozza;
     tavolozza.setColor(QPalette::WindowText,
-                       QColor::fromRgb(rgbLeggibile(colore, fondo.rgb(), calc::contrastoTesto)));
+                       QColor::fromRgb(rgbLeggibile(colore, sfondo.rgb(), contrastoTesto)));
     etichetta.setPalette(tavolozza);
 }
 
@@ -135,14 +145,4 @@ Creati creaControlli(QWidget* finestra)
     return creati;
 }
 
-void posiziona(QWidget& controllo, const Controllo& riga)
-{
-    controllo.setObjectName(QString::fromLatin1(riga.nome));
-    controllo.setFont(carattere(riga.carattere));
-    controllo.setGeometry(
-        rettangoloDaTwips(riga.sinistra, riga.alto, riga.larghezza, riga.altezza));
-    if (riga.adattaAlTesto)
-        controllo.adjustSize();
-}
-
-} // namespace form8
+} // namespace ui

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shows the program's one window; everything else happens in it.
+// Starts the application as the desktop knows it (its name, its icon, the
+// accessible faces of its window) and shows the program's one window;
+// everything else happens in it.
 
 #include "ui/applicazione.h"
 #include "ui/form8.h"
+#include "ui/interfacceaccessibili.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication applicazione(argc, argv);
-    form8::presentaApplicazione();
+    ui::presentaApplicazione();
+    ui::installaInterfacceAccessibili();
 
-    Form8 form8;
+    ui::Form8 form8;
     form8.showMaximized();
     return QApplication::exec();
 }

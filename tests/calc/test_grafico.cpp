@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "registro.h"
-
+#include "attesi.h"
 #include "caso.h"
+#include "registro.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,6 @@ std::vector<Operazione> cornice()
     return attese;
 }
 
-// The curve's blue, laid out as 0x00BBGGRR.
-constexpr calc::Colore blu = 0x00FF0000;
-
 constexpr std::size_t puntiCornice = 6615;
 constexpr std::size_t puntiCurva = 4901;
 constexpr std::size_t operazioniCornice = puntiCornice + 2;
@@ -43,9 +40,7 @@ TEST(DisegnaGriglia, PuntiELineeInOrdine)
 {
     Registro area;
     calc::disegnagriglia(area);
-    const auto attese = cornice();
-    ASSERT_EQ(attese.size(), operazioniCornice);
-    EXPECT_EQ(area.operazioni, attese);
+    EXPECT_EQ(area.operazioni, cornice());
 }
 
 // Splits a run's record into its parts and checks the parts that never vary.
@@ -72,14 +67,18 @@ protected:
 
 TEST_F(Run, EsempioDiCalcolo)
 {
-    EXPECT_EQ(calc::calcolodist(area, "1000", "7"), "16288");
+    const calc::Esito esito = calc::calcolodist(area, "1000", "7");
+    EXPECT_EQ(esito.risultato, "16288");
+    EXPECT_EQ(esito.errore, "");
+    EXPECT_EQ(esito.profondita, 1000.0);
+    EXPECT_EQ(esito.puntiCurva, puntiCurva);
     controllaPulisciECornice();
     const auto punti = curva();
     ASSERT_EQ(punti.size(), puntiCurva);
     float xprecedente = 0;
     for (const auto& p : punti) {
         ASSERT_EQ(p.tipo, Operazione::Tipo::puntoColorato);
-        ASSERT_EQ(p.colore, blu);
+        ASSERT_EQ(p.colore, prova::blu);
         ASSERT_GT(p.x1, xprecedente);
         xprecedente = p.x1;
     }
@@ -137,8 +136,8 @@ TEST_F(Run, ProfonditaZeroSullAsse)
 TEST_F(Run, LAngoloCambiaSoloIlRisultato)
 {
     Registro altra;
-    EXPECT_EQ(calc::calcolodist(area, "1000", "7"), "16288");
-    EXPECT_EQ(calc::calcolodist(altra, "1000", "80"), "352");
+    EXPECT_EQ(calc::calcolodist(area, "1000", "7").risultato, "16288");
+    EXPECT_EQ(calc::calcolodist(altra, "1000", "80").risultato, "352");
     EXPECT_EQ(area.operazioni, altra.operazioni);
 }
 
@@ -156,14 +155,15 @@ class RunFallite : public Run, public testing::WithParamInterface<RunFallita>
 TEST_P(RunFallite, SiFermaDoveFallisce)
 {
     const auto& caso = GetParam();
-    try {
-        const auto testo = calc::calcolodist(area, caso.profondita, caso.angolo);
-        ADD_FAILURE() << "no failure, result " << testo;
-    } catch (const calc::ErroreCalcolo& errore) {
-        EXPECT_STREQ(errore.what(), caso.errore);
-    }
+    const calc::Esito esito = calc::calcolodist(area, caso.profondita, caso.angolo);
+    EXPECT_EQ(esito.errore, caso.errore);
+    EXPECT_EQ(esito.risultato, "");
     EXPECT_EQ(area.operazioni.size(), caso.disegnate);
     controllaPulisciECornice();
+    // What it drew until it stopped, drawn again without reading a text.
+    Registro ancora;
+    calc::ridisegnagrafico(ancora, esito);
+    EXPECT_EQ(ancora.operazioni, area.operazioni);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,8 +213,10 @@ class PuntiDelGrafico : public Run, public testing::WithParamInterface<PuntiLett
 TEST_P(PuntiDelGrafico, ComeLaCurvaLiDisegna)
 {
     const auto& caso = GetParam();
-    const auto punti = calc::distanzegrafico(caso.h);
-    calc::calcolodist(area, caso.profondita, "7");
+    const calc::Esito esito = calc::calcolodist(area, caso.profondita, "7");
+    EXPECT_EQ(esito.profondita, caso.h);
+    ASSERT_TRUE(esito.letture);
+    const auto& punti = *esito.letture;
     const auto curva = this->curva();
     for (std::size_t i = 0; i < punti.size(); ++i) {
         const double b = 5.0 * static_cast<double>(i + 1);
@@ -240,9 +242,33 @@ INSTANTIATE_TEST_SUITE_P(Profondita, PuntiDelGrafico,
                                          PuntiLetti{{"menomille"}, "-1000", -1000, 0}),
                          prova::NomeCaso{});
 
-TEST(DistanzeGrafico, FallisconoComeLaFormula)
+TEST_F(Run, LettureSoloConLaCurvaIntera)
 {
-    EXPECT_THROW(calc::distanzegrafico(1e308), calc::ErroreCalcolo);
+    // 2h / tan(1°) is beyond the double range: no curve, nothing to read.
+    const calc::Esito oltre = calc::calcolodist(area, prova::conZeri("1", 308), "7");
+    EXPECT_EQ(oltre.errore, "Overflow");
+    EXPECT_EQ(oltre.profondita, 1e308);
+    EXPECT_EQ(oltre.puntiCurva, 0U);
+    EXPECT_FALSE(oltre.letture);
+    // An unreadable text stops the run before the depth is known.
+    const calc::Esito illeggibile = calc::calcolodist(area, prova::conZeri("1", 309), "7");
+    EXPECT_FALSE(illeggibile.profondita);
+    EXPECT_FALSE(illeggibile.letture);
+}
+
+TEST_F(Run, RidisegnaCioCheLaRunHaDisegnato)
+{
+    const calc::Esito esito = calc::calcolodist(area, "-1000", "7");
+    Registro ancora;
+    calc::ridisegnagrafico(ancora, esito);
+    EXPECT_EQ(ancora.operazioni, area.operazioni);
+    // Before any run, the frame alone.
+    Registro prima;
+    calc::ridisegnagrafico(prima, calc::Esito{});
+    std::vector<Operazione> attese{{Operazione::Tipo::pulisci}};
+    const auto telaio = cornice();
+    attese.insert(attese.end(), telaio.begin(), telaio.end());
+    EXPECT_EQ(prima.operazioni, attese);
 }
 
 } // namespace

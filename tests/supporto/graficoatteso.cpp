@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graficoatteso.h"
 
+#include "ui/diagramma.h"
+
 #include <QRect>
 #include <QWidget>
 
@@ -10,9 +12,6 @@
 namespace prova {
 
 namespace {
-
-// The chart's blue, 0x00FF0000 in the program's 0x00BBGGRR.
-constexpr calc::Colore blu = 0x00FF0000;
 
 // The strip in twips: the frame's left edge, its top grid line, the end of
 // the horizontal axis.
@@ -33,17 +32,31 @@ void metti(QImage& immagine, int x, int y, QRgb colore)
 
 int pixelDispositivo(float twips, double r)
 {
-    return static_cast<int>(std::floor(static_cast<double>(twips) * r / 15));
+    // Both numbers as whole mantissas times powers of two, exactly:
+    // twips = mt · 2^et and r = mr · 2^er, so twips · r / 15 is
+    // mt · mr · 2^(et + er) / 15, with a product of at most 77 bits.
+    __extension__ using Intero = __int128;
+    int et = 0;
+    int er = 0;
+    const auto mt = static_cast<Intero>(std::ldexp(std::frexp(twips, &et), 24));
+    const auto mr = static_cast<Intero>(std::ldexp(std::frexp(r, &er), 53));
+    const Intero prodotto = mt * mr;
+    const int esponente = et - 24 + er - 53;
+    if (esponente >= 0)
+        qFatal("a coordinate too large for the chart: %g", static_cast<double>(twips));
+    // ⌊p / (15 · 2^k)⌋ = ⌊⌊p / 2^k⌋ / 15⌋, and >> floors.
+    if (-esponente >= 127)
+        return prodotto < 0 ? -1 : 0;
+    const Intero sopra = prodotto >> -esponente;
+    const Intero quoziente = sopra / 15;
+    return static_cast<int>(sopra % 15 < 0 ? quoziente - 1 : quoziente);
 }
 
 std::vector<Operazione> registraRun(const char* profondita, const char* angolo)
 {
+    // What was drawn until a failure stays drawn.
     Registro registro;
-    try {
-        static_cast<void>(calc::calcolodist(registro, profondita, angolo));
-    } catch (const calc::ErroreCalcolo&) {
-        // What was drawn until the failure stays drawn.
-    }
+    static_cast<void>(calc::calcolodist(registro, profondita, angolo));
     return registro.operazioni;
 }
 
@@ -69,7 +82,7 @@ QImage graficoAtteso(const std::vector<Operazione>& operazioni, QSize dispositiv
                   colori.primoPiano);
             break;
         case Operazione::Tipo::puntoColorato:
-            if (op.colore != blu)
+            if (op.colore != prova::blu)
                 qFatal("a run drew in colour %x", op.colore);
             metti(atteso, pixelDispositivo(op.x1, r), pixelDispositivo(op.y1, r), colori.curva);
             break;
@@ -101,10 +114,10 @@ QString confrontaStriscia(const QImage& vista, const QImage& atteso, double r,
             .arg(atteso.height());
 
     // The controls' rectangles in device pixels, each device pixel that they
-    // touch.
+    // touch; the chart's own widget is what is compared.
     std::vector<QRect> controlli;
     for (const QWidget* w : finestra.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!w->isVisible())
+        if (!w->isVisible() || qobject_cast<const ui::Diagramma*>(w) != nullptr)
             continue;
         const QRectF g(w->geometry());
         controlli.push_back(QRect(QPoint(static_cast<int>(std::floor(g.left() * r)),
