@@ -53,9 +53,10 @@ nomi() { tr ',|' '\n\n' <<<"$1" | awk '{ print $1 }'; }
 for libreria in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
     nomi "$(campo Depends)" | grep -Fqx "$libreria" || fallisce "Depends '$(campo Depends)' lacks $libreria"
 done
-# The face of the window's layout, and Qt's Wayland platform so that the
-# window is native in a Wayland session instead of going through XWayland.
-for raccomandato in fonts-liberation2 qt6-wayland; do
+# The face of the window's layout, Qt's Italian texts for its own menus and
+# buttons, and Qt's Wayland platform so that the window is native in a
+# Wayland session instead of going through XWayland.
+for raccomandato in fonts-liberation2 qt6-translations-l10n qt6-wayland; do
     nomi "$(campo Recommends)" | grep -Fqx "$raccomandato" ||
         fallisce "Recommends '$(campo Recommends)' lacks $raccomandato"
 done

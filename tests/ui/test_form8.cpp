@@ -169,7 +169,10 @@ void TestForm8::controlli()
             colore.isValid() ? colore : banco_.finestra().palette().color(QPalette::WindowText);
         QCOMPARE(etichetta->palette().color(QPalette::WindowText), atteso);
         QCOMPARE(etichetta->autoFillBackground(), opaca);
-        QCOMPARE(etichetta->focusPolicy(), Qt::NoFocus);
+        // Labels never take the focus from the keyboard; the result takes it
+        // when clicked, for its text to be copied.
+        QCOMPARE(etichetta->focusPolicy(),
+                 w->objectName() == QLatin1String("Label3") ? Qt::ClickFocus : Qt::NoFocus);
         QCOMPARE(etichetta->alignment(), Qt::AlignLeft | Qt::AlignTop);
         // The text fits: wrapped within the width, the ink of its last line
         // (all but the descent) inside the box.
