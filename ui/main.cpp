@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shows the program's one window; everything else happens in it.
+// Reads the command line, then shows the program's one window; everything
+// else happens in it.
 
 #include "ui/applicazione.h"
 #include "ui/form8.h"
+#include "ui/rigacomando.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> fine = ui::leggiRigaComando(argc, argv))
+        return *fine;
+
+    const QtMessageHandler messaggi = qInstallMessageHandler(ui::avvioSenzaDisplay);
     QApplication applicazione(argc, argv);
+    qInstallMessageHandler(messaggi);
     form8::presentaApplicazione();
 
     Form8 form8;
