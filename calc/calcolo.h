@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -118,10 +119,20 @@ struct PuntoCurva
     bool oltre = false;
 };
 
+// What the curve for the depth h plots at the angle b in degrees: the
+// distance by the same formula, held at the ceiling. Throws like distfondo.
+PuntoCurva puntocurva(double h, double b);
+
 // What the curve for the depth h shows at 5°, 10°, ... 50°, for those who
 // cannot see it. The curve's own counter passes within 10^-11 degrees of
 // these angles, so these are its values there. Throws like distfondo.
 std::array<PuntoCurva, 10> distanzegrafico(double h);
+
+// The curve for the depth h read at x twips across the chart, where a run
+// drew it up to its point at ultimaX twips: the angle there, to a tenth of a
+// degree, and what the curve plots at that angle. Nothing before 1°, where
+// the curve starts, nor past ultimaX. Throws like distfondo.
+std::optional<PuntoCurva> letturagrafico(double h, double x, double ultimaX);
 
 // The whole calculation run of the "Calcolo" button: clears the area, draws
 // the frame and the curve for the depth, and returns the text of the distance

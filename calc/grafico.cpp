@@ -51,15 +51,30 @@ void disegnagriglia(AreaDisegno& area)
     area.linea(origineX, origineY, fineAsseX, origineY);
 }
 
+PuntoCurva puntocurva(double h, double b)
+{
+    const double d = distfondo(h, b);
+    return {.angolo = b, .distanza = sultetto(d), .oltre = d > tettografico};
+}
+
 std::array<PuntoCurva, 10> distanzegrafico(double h)
 {
     std::array<PuntoCurva, 10> punti{};
-    for (std::size_t i = 0; i < punti.size(); ++i) {
-        const double b = 5.0 * static_cast<double>(i + 1);
-        const double d = distfondo(h, b);
-        punti[i] = {.angolo = b, .distanza = sultetto(d), .oltre = d > tettografico};
-    }
+    for (std::size_t i = 0; i < punti.size(); ++i)
+        punti[i] = puntocurva(h, 5.0 * static_cast<double>(i + 1));
     return punti;
+}
+
+std::optional<PuntoCurva> letturagrafico(double h, double x, double ultimaX)
+{
+    // Degrees across the chart, to the tenth that a reading shows.
+    const auto angolo = [](double twips) {
+        return std::round((twips - cornice::origineX) / twipsPerGrado * 10) / 10;
+    };
+    const double b = angolo(x);
+    if (!(b >= primoAngolo && b <= angolo(ultimaX)))
+        return std::nullopt;
+    return puntocurva(h, b);
 }
 
 std::string calcolodist(AreaDisegno& area, std::string_view testoprofondita,

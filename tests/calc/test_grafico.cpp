@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -243,6 +245,84 @@ INSTANTIATE_TEST_SUITE_P(Profondita, PuntiDelGrafico,
 TEST(DistanzeGrafico, FallisconoComeLaFormula)
 {
     EXPECT_THROW(calc::distanzegrafico(1e308), calc::ErroreCalcolo);
+}
+
+// The chart read under the pointer: x twips across is the angle
+// (x - 500) / 64.4 degrees, to a tenth, and the reading is the curve's
+// distance at that angle, where the curve was drawn.
+constexpr double nessuna = -1;            // no reading
+constexpr double tutta = 500 + 64.4 * 50; // a curve drawn to its end, 50°
+
+double twipsA(double gradi)
+{
+    return 500 + 64.4 * gradi;
+}
+
+struct Lettura : prova::Caso
+{
+    double h;
+    double x;
+    double ultimaX;
+    double angolo; // the angle read, or nessuna
+};
+
+class LettureDelGrafico : public Run, public testing::WithParamInterface<Lettura>
+{};
+
+TEST_P(LettureDelGrafico, LaCurvaSottoIlPuntatore)
+{
+    const auto& caso = GetParam();
+    const auto lettura = calc::letturagrafico(caso.h, caso.x, caso.ultimaX);
+    if (caso.angolo == nessuna) {
+        EXPECT_FALSE(lettura.has_value());
+        return;
+    }
+    ASSERT_TRUE(lettura.has_value());
+    EXPECT_EQ(lettura->angolo, caso.angolo);
+    // d = 2h / tan(b) with pi taken as 3.14159, no higher than 100 km.
+    const double d = 2 * caso.h / std::tan(3.14159 * caso.angolo / 180);
+    EXPECT_NEAR(lettura->distanza, std::min(d, 100000.0), 1e-9 * std::fabs(d));
+    EXPECT_EQ(lettura->oltre, d > 100000);
+
+    // Where the curve was drawn, its plotted point at that angle reads the
+    // same through the chart's scale of 0.0224 twips per metre.
+    std::ostringstream profondita;
+    profondita << std::setprecision(17) << caso.h;
+    calc::calcolodist(area, profondita.str(), "7");
+    const auto curva = this->curva();
+    const double x = twipsA(caso.angolo);
+    const auto vicino = std::min_element(curva.begin(), curva.end(), [x](auto& p, auto& q) {
+        return std::fabs(p.x1 - x) < std::fabs(q.x1 - x);
+    });
+    EXPECT_NEAR(vicino->x1, x, 0.01);
+    EXPECT_NEAR((8240 - vicino->y1) / 0.0224, lettura->distanza, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Puntatore, LettureDelGrafico,
+    testing::Values(Lettura{{"esempio"}, 1000, twipsA(7), tutta, 7},
+                    Lettura{{"arrotondaGiu"}, 1000, twipsA(7.04), tutta, 7},
+                    Lettura{{"arrotondaSu"}, 1000, twipsA(7.06), tutta, 7.1},
+                    Lettura{{"primo"}, 1000, twipsA(0.96), tutta, 1},
+                    Lettura{{"ultimo"}, 1000, twipsA(50), tutta, 50},
+                    Lettura{{"oltreIlTetto"}, 10000, twipsA(5), tutta, 5},
+                    Lettura{{"negativa"}, -1000, twipsA(12.3), tutta, 12.3},
+                    Lettura{{"finoAllInterruzione"}, 1000, twipsA(20), twipsA(20), 20},
+                    // The curve starts at 1°; it ends at 50° and where a run
+                    // stopped.
+                    Lettura{{"primaDellaCurva"}, 1000, twipsA(0.94), tutta, nessuna},
+                    Lettura{{"origine"}, 1000, 500, tutta, nessuna},
+                    Lettura{{"dopoLaFine"}, 1000, twipsA(50.06), tutta, nessuna},
+                    Lettura{{"dopoLInterruzione"}, 1000, twipsA(20.1), twipsA(20), nessuna}),
+    prova::NomeCaso{});
+
+TEST(LettureDelGrafico, EsempioInMetriInteri)
+{
+    // The worked example, read at 7° as the result field shows it.
+    const auto lettura = calc::letturagrafico(1000, twipsA(7), tutta);
+    ASSERT_TRUE(lettura.has_value());
+    EXPECT_EQ(calc::testorisultato(lettura->distanza), "16288");
+    EXPECT_THROW(calc::letturagrafico(1e308, twipsA(7), tutta), calc::ErroreCalcolo);
 }
 
 } // namespace
