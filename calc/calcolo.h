@@ -128,11 +128,13 @@ PuntoCurva puntocurva(double h, double b);
 // these angles, so these are its values there. Throws like distfondo.
 std::array<PuntoCurva, 10> distanzegrafico(double h);
 
-// The curve for the depth h read at x twips across the chart, where a run
-// drew it up to its point at ultimaX twips: the angle there, to a tenth of a
-// degree, and what the curve plots at that angle. Nothing before 1°, where
-// the curve starts, nor past ultimaX. Throws like distfondo.
-std::optional<PuntoCurva> letturagrafico(double h, double x, double ultimaX);
+// The curve for the depth h read over the span from da to a twips across the
+// chart (the pixel under a pointer), where a run drew it up to its point at
+// ultimaX twips: the angle at the span's middle, to a tenth of a degree, but
+// no further out than the curve itself where the span holds its first (1°)
+// or last point, and what the curve plots at that angle. Nothing where the
+// span misses the curve. Throws like distfondo.
+std::optional<PuntoCurva> letturagrafico(double h, double da, double a, double ultimaX);
 
 // The whole calculation run of the "Calcolo" button: clears the area, draws
 // the frame and the curve for the depth, and returns the text of the distance

@@ -65,16 +65,16 @@ std::array<PuntoCurva, 10> distanzegrafico(double h)
     return punti;
 }
 
-std::optional<PuntoCurva> letturagrafico(double h, double x, double ultimaX)
+std::optional<PuntoCurva> letturagrafico(double h, double da, double a, double ultimaX)
 {
-    // Degrees across the chart, to the tenth that a reading shows.
-    const auto angolo = [](double twips) {
-        return std::round((twips - cornice::origineX) / twipsPerGrado * 10) / 10;
-    };
-    const double b = angolo(x);
-    if (!(b >= primoAngolo && b <= angolo(ultimaX)))
+    const double primaX = primoAngolo * twipsPerGrado + cornice::origineX;
+    if (!(a >= primaX && da <= ultimaX))
         return std::nullopt;
-    return puntocurva(h, b);
+    // Degrees across the chart, to the tenth that a reading shows.
+    const auto angolo = [](double x) {
+        return std::round((x - cornice::origineX) / twipsPerGrado * 10) / 10;
+    };
+    return puntocurva(h, std::clamp(angolo((da + a) / 2), primoAngolo, angolo(ultimaX)));
 }
 
 std::string calcolodist(AreaDisegno& area, std::string_view testoprofondita,

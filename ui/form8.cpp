@@ -8,6 +8,7 @@
 #include "ui/fabbricacontrolli.h"
 #include "ui/filtrotasti.h"
 #include "ui/interfacceaccessibili.h"
+#include "ui/lettura.h"
 #include "ui/twips.h"
 
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <vector>
@@ -93,6 +95,24 @@ void Form8::Command1_Click()
     update(tela_.zona());
     if (!errore.isEmpty())
         QMessageBox::critical(this, windowTitle(), errore);
+}
+
+bool Form8::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // Over the chart's grid, the curve read under the pointer.
+    const auto* const aiuto = static_cast<QHelpEvent*>(event);
+    const std::optional<ui::Lettura> lettura =
+        ultimoRun_ ? ui::letturaSotto(aiuto->pos(), ultimoRun_->profondita, tela_.fineCurva())
+                   : std::nullopt;
+    if (!lettura) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(aiuto->globalPos(), lettura->testo, this, lettura->zona);
+    return true;
 }
 
 void Form8::paintEvent(QPaintEvent* event)

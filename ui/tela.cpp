@@ -43,6 +43,7 @@ bool Tela::adatta(QSize finestra, qreal rapporto, QRgb sfondo, QRgb primoPiano)
 void Tela::pulisci()
 {
     immagine_.fill(sfondo_);
+    fineCurva_.reset();
     azzeraMetaAlte(); // before the frame's points
 }
 
@@ -55,6 +56,7 @@ void Tela::punto(float x, float y, calc::Colore colore)
 {
     if (colore != coloreChiesto_)
         scegliColore(colore);
+    fineCurva_ = x;
     scrivi(x, y, coloreDisegnato_);
 }
 

@@ -42,6 +42,11 @@ public:
     // The logical pixels that the canvas covers, wholly or in part.
     QRect zona() const;
 
+    // The x in twips of the last point of the curve drawn since the canvas
+    // was last cleared: how far across the chart the curve goes, or nothing
+    // where a run drew no curve.
+    [[nodiscard]] std::optional<float> fineCurva() const { return fineCurva_; }
+
 private:
     // The device pixel of the window that holds a coordinate in twips.
     int pixel(float twips) const;
@@ -62,8 +67,9 @@ private:
     // run asks for the same one thousands of times.
     std::optional<calc::Colore> coloreChiesto_;
     QRgb coloreDisegnato_ = 0;
-    QPoint origine_;  // the device pixel of the window at the image's top-left
-    QImage immagine_; // Format_RGB32, one pixel per device pixel
+    std::optional<float> fineCurva_; // points in an explicit colour are the curve's
+    QPoint origine_;                 // the device pixel of the window at the image's top-left
+    QImage immagine_;                // Format_RGB32, one pixel per device pixel
     // Points are stored straight into the pixels, tested against the
     // image's edges in device pixels of the window: calling scanLine(),
     // width() and height() for each point made a run take half as long

@@ -248,8 +248,8 @@ TEST(DistanzeGrafico, FallisconoComeLaFormula)
 }
 
 // The chart read under the pointer: x twips across is the angle
-// (x - 500) / 64.4 degrees, to a tenth, and the reading is the curve's
-// distance at that angle, where the curve was drawn.
+// (x - 500) / 64.4 degrees; a pixel (15 twips at 96 dpi) is read at its
+// middle, to a tenth of a degree, within the curve's own span.
 constexpr double nessuna = -1;            // no reading
 constexpr double tutta = 500 + 64.4 * 50; // a curve drawn to its end, 50°
 
@@ -261,10 +261,17 @@ double twipsA(double gradi)
 struct Lettura : prova::Caso
 {
     double h;
-    double x;
+    double da; // the span read
+    double a;
     double ultimaX;
     double angolo; // the angle read, or nessuna
 };
+
+// A pixel whose middle lies at this angle.
+Lettura pixel(const char* nome, double h, double gradi, double ultimaX, double angolo)
+{
+    return {{nome}, h, twipsA(gradi) - 7.5, twipsA(gradi) + 7.5, ultimaX, angolo};
+}
 
 class LettureDelGrafico : public Run, public testing::WithParamInterface<Lettura>
 {};
@@ -272,7 +279,7 @@ class LettureDelGrafico : public Run, public testing::WithParamInterface<Lettura
 TEST_P(LettureDelGrafico, LaCurvaSottoIlPuntatore)
 {
     const auto& caso = GetParam();
-    const auto lettura = calc::letturagrafico(caso.h, caso.x, caso.ultimaX);
+    const auto lettura = calc::letturagrafico(caso.h, caso.da, caso.a, caso.ultimaX);
     if (caso.angolo == nessuna) {
         EXPECT_FALSE(lettura.has_value());
         return;
@@ -300,29 +307,28 @@ TEST_P(LettureDelGrafico, LaCurvaSottoIlPuntatore)
 
 INSTANTIATE_TEST_SUITE_P(
     Puntatore, LettureDelGrafico,
-    testing::Values(Lettura{{"esempio"}, 1000, twipsA(7), tutta, 7},
-                    Lettura{{"arrotondaGiu"}, 1000, twipsA(7.04), tutta, 7},
-                    Lettura{{"arrotondaSu"}, 1000, twipsA(7.06), tutta, 7.1},
-                    Lettura{{"primo"}, 1000, twipsA(0.96), tutta, 1},
-                    Lettura{{"ultimo"}, 1000, twipsA(50), tutta, 50},
-                    Lettura{{"oltreIlTetto"}, 10000, twipsA(5), tutta, 5},
-                    Lettura{{"negativa"}, -1000, twipsA(12.3), tutta, 12.3},
-                    Lettura{{"finoAllInterruzione"}, 1000, twipsA(20), twipsA(20), 20},
-                    // The curve starts at 1°; it ends at 50° and where a run
-                    // stopped.
-                    Lettura{{"primaDellaCurva"}, 1000, twipsA(0.94), tutta, nessuna},
-                    Lettura{{"origine"}, 1000, 500, tutta, nessuna},
-                    Lettura{{"dopoLaFine"}, 1000, twipsA(50.06), tutta, nessuna},
-                    Lettura{{"dopoLInterruzione"}, 1000, twipsA(20.1), twipsA(20), nessuna}),
+    testing::Values(
+        pixel("esempio", 1000, 7, tutta, 7), pixel("arrotondaGiu", 1000, 7.04, tutta, 7),
+        pixel("arrotondaSu", 1000, 7.06, tutta, 7.1), pixel("oltreIlTetto", 10000, 5, tutta, 5),
+        pixel("negativa", -1000, 12.3, tutta, 12.3),
+        // A pixel that holds the curve's first or last point reads
+        // that point, whatever its middle.
+        pixel("primo", 1000, 0.9, tutta, 1), pixel("ultimo", 1000, 50.1, tutta, 50),
+        pixel("finoAllInterruzione", 1000, 20.1, twipsA(20), 20),
+        // The curve starts at 1°; it ends at 50° and where a run
+        // stopped.
+        pixel("primaDellaCurva", 1000, 0.8, tutta, nessuna),
+        pixel("origine", 1000, 0, tutta, nessuna), pixel("dopoLaFine", 1000, 50.25, tutta, nessuna),
+        pixel("dopoLInterruzione", 1000, 20.25, twipsA(20), nessuna)),
     prova::NomeCaso{});
 
 TEST(LettureDelGrafico, EsempioInMetriInteri)
 {
     // The worked example, read at 7° as the result field shows it.
-    const auto lettura = calc::letturagrafico(1000, twipsA(7), tutta);
+    const auto lettura = calc::letturagrafico(1000, twipsA(7) - 7.5, twipsA(7) + 7.5, tutta);
     ASSERT_TRUE(lettura.has_value());
     EXPECT_EQ(calc::testorisultato(lettura->distanza), "16288");
-    EXPECT_THROW(calc::letturagrafico(1e308, twipsA(7), tutta), calc::ErroreCalcolo);
+    EXPECT_THROW(calc::letturagrafico(1e308, twipsA(7), twipsA(7), tutta), calc::ErroreCalcolo);
 }
 
 } // namespace
