@@ -4,7 +4,7 @@
 #include <QAccessible>
 #include <QWidget>
 
-namespace form8 {
+namespace ui {
 
 Annuncio::Annuncio(QWidget* finestra) : QObject(finestra)
 {
@@ -32,4 +32,4 @@ void Annuncio::notifica(bool mostrato)
     QAccessible::updateAccessibility(&evento);
 }
 
-} // namespace form8
+} // namespace ui

@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace form8 {
+namespace ui {
 
 class Annuncio final : public QObject
 {
@@ -32,4 +32,4 @@ private:
     QString testo_;
 };
 
-} // namespace form8
+} // namespace ui

@@ -6,7 +6,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace form8 {
+namespace ui {
 
 namespace {
 
@@ -40,4 +40,4 @@ void presentaApplicazione()
     QApplication::setWindowIcon(icona);
 }
 
-} // namespace form8
+} // namespace ui

@@ -4,14 +4,14 @@
 // The eighteen controls of Form8, as data: the window builds them from this
 // table, in its order, so that layout, texts and fonts live in one place.
 
-#include "calc/calcolo.h"
+#include "calc/colore.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
 
-namespace form8 {
+namespace ui {
 
 enum class Tipo
 {
@@ -254,4 +254,4 @@ consteval bool didascalieEtichette()
 }
 static_assert(didascalieEtichette());
 
-} // namespace form8
+} // namespace ui

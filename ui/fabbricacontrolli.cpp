@@ -15,7 +15,7 @@
 
 #include <limits>
 
-namespace form8 {
+namespace ui {
 
 namespace {
 
@@ -68,6 +68,8 @@ QLabel* creaEtichetta(const Controllo& c, QWidget* parent)
         coloraTesto(*etichetta, *c.coloreTesto, parent->palette().color(QPalette::Window));
     // Opaque in the window's colour, but where the grid must show through.
     etichetta->setAutoFillBackground(!c.trasparente);
+    // The pointer too passes through to the chart, for its readings.
+    etichetta->setAttribute(Qt::WA_TransparentForMouseEvents, c.trasparente);
     if (c.bordo) {
         etichetta->setFrameStyle(QFrame::Box | QFrame::Plain);
         etichetta->setLineWidth(1);
@@ -92,6 +94,16 @@ QPushButton* creaPulsante(const Controllo& c, QWidget* parent)
     // default button, so Enter elsewhere does nothing.
     pulsante->setAutoDefault(true);
     return pulsante;
+}
+
+// Gives a widget the name, font and place of its row.
+void posiziona(QWidget& controllo, const Controllo& c)
+{
+    controllo.setObjectName(QString::fromLatin1(c.nome));
+    controllo.setFont(carattere(c.carattere));
+    controllo.setGeometry(rettangoloDaTwips(c.sinistra, c.alto, c.larghezza, c.altezza));
+    if (c.adattaAlTesto)
+        controllo.adjustSize();
 }
 
 QWidget* crea(const Controllo& c, QWidget* parent)
@@ -138,19 +150,19 @@ QFont carattere(Carattere quale)
     return font;
 }
 
-QWidget* creaControllo(const Controllo& riga, QWidget* parent)
+QWidget* creaControllo(const Controllo& c, QWidget* parent)
 {
-    QWidget* const controllo = crea(riga, parent);
-    posiziona(*controllo, riga);
+    QWidget* const controllo = crea(c, parent);
+    posiziona(*controllo, c);
     return controllo;
 }
 
-void coloraTesto(QLabel& etichetta, calc::Colore colore, const QColor& fondo)
+void coloraTesto(QLabel& etichetta, calc::Colore colore, const QColor& sfondo)
 {
     // Only the text colour is the label's own; the rest follows the window.
     QPalette tavolozza;
     tavolozza.setColor(QPalette::WindowText,
-                       QColor::fromRgb(rgbLeggibile(colore, fondo.rgb(), calc::contrastoTesto)));
+                       QColor::fromRgb(rgbLeggibile(colore, sfondo.rgb(), contrastoTesto)));
     etichetta.setPalette(tavolozza);
 }
 
@@ -162,14 +174,4 @@ Creati creaControlli(QWidget* finestra)
     return creati;
 }
 
-void posiziona(QWidget& controllo, const Controllo& riga)
-{
-    controllo.setObjectName(QString::fromLatin1(riga.nome));
-    controllo.setFont(carattere(riga.carattere));
-    controllo.setGeometry(
-        rettangoloDaTwips(riga.sinistra, riga.alto, riga.larghezza, riga.altezza));
-    if (riga.adattaAlTesto)
-        controllo.adjustSize();
-}
-
-} // namespace form8
+} // namespace ui

@@ -4,6 +4,7 @@
 
 #include "ui/applicazione.h"
 #include "ui/form8.h"
+#include "ui/interfacceaccessibili.h"
 #include "ui/rigacomando.h"
 
 #include <QApplication>
@@ -16,9 +17,10 @@ int main(int argc, char* argv[])
     const QtMessageHandler messaggi = qInstallMessageHandler(ui::avvioSenzaDisplay);
     QApplication applicazione(argc, argv);
     qInstallMessageHandler(messaggi);
-    form8::presentaApplicazione();
+    ui::presentaApplicazione();
+    ui::installaInterfacceAccessibili();
 
-    Form8 form8;
+    ui::Form8 form8;
     form8.showMaximized();
     return QApplication::exec();
 }

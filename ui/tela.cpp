@@ -10,24 +10,32 @@
 #include <algorithm>
 #include <cmath>
 
-namespace form8 {
+namespace ui {
 
-bool Tela::adatta(QSize finestra, qreal rapporto, QRgb sfondo, QRgb primoPiano)
+namespace {
+
+// How close to the edge between two device pixels an estimate of a
+// coordinate's place may fall and still be trusted: its error is below
+// 3 × 10^-16 of its size, and the window's pixels number far below 10^6.
+constexpr double margine = 1e-9;
+
+} // namespace
+
+bool Tela::adatta(qreal rapporto, int basso, QRgb sfondo, QRgb primoPiano)
 {
     const bool uguale = rapporto == rapporto_ && sfondo == sfondo_ && primoPiano == primoPiano_;
     rapporto_ = rapporto;
     scala_ = rapporto / twipsPerPixel;
     // The strip reaches the window's bottom, and the axis's row at least.
-    const int fondo = std::max(pixel(calc::cornice::origineY) + 1,
-                               static_cast<int>(std::ceil(finestra.height() * rapporto)));
-    if (uguale && origine_.y() + immagine_.height() >= fondo)
+    const int fine = std::max(pixel(calc::cornice::origineY) + 1, basso);
+    if (uguale && basso_ >= fine)
         return false;
 
     sfondo_ = sfondo;
     primoPiano_ = primoPiano;
     coloreChiesto_.reset();
     origine_ = QPoint(pixel(calc::cornice::origineX), pixel(calc::cornice::cimaY));
-    immagine_ = QImage(pixel(calc::cornice::fineAsseX) + 1 - origine_.x(), fondo - origine_.y(),
+    immagine_ = QImage(pixel(calc::cornice::fineAsseX) + 1 - origine_.x(), fine - origine_.y(),
                        QImage::Format_RGB32);
     // The image is never shared, so its pixels stay where bits() finds them.
     pixel_ = reinterpret_cast<QRgb*>(immagine_.bits());
@@ -35,7 +43,7 @@ bool Tela::adatta(QSize finestra, qreal rapporto, QRgb sfondo, QRgb primoPiano)
     sinistra_ = origine_.x();
     cima_ = origine_.y();
     destra_ = origine_.x() + immagine_.width();
-    fondo_ = fondo;
+    basso_ = fine;
     pulisci();
     return true;
 }
@@ -43,7 +51,6 @@ bool Tela::adatta(QSize finestra, qreal rapporto, QRgb sfondo, QRgb primoPiano)
 void Tela::pulisci()
 {
     immagine_.fill(sfondo_);
-    fineCurva_.reset();
     azzeraMetaAlte(); // before the frame's points
 }
 
@@ -56,7 +63,6 @@ void Tela::punto(float x, float y, calc::Colore colore)
 {
     if (colore != coloreChiesto_)
         scegliColore(colore);
-    fineCurva_ = x;
     scrivi(x, y, coloreDisegnato_);
 }
 
@@ -66,7 +72,7 @@ void Tela::punto(float x, float y, calc::Colore colore)
 Q_DECL_COLD_FUNCTION void Tela::scegliColore(calc::Colore colore)
 {
     coloreChiesto_ = colore;
-    coloreDisegnato_ = rgbLeggibile(colore, sfondo_, calc::contrastoGrafico);
+    coloreDisegnato_ = rgbLeggibile(colore, sfondo_, contrastoGrafico);
 }
 
 void Tela::linea(float x1, float y1, float x2, float y2)
@@ -81,51 +87,51 @@ void Tela::linea(float x1, float y1, float x2, float y2)
     azzeraMetaAlte(); // before the curve's points
 }
 
-void Tela::copia(QPainter& painter, const QRect& zona) const
-{
-    // Every device pixel that zona touches; the painter's clip keeps the
-    // ones that are exposed. At the painter's scale the logical places fall
-    // on whole device pixels again, so the image is copied, not resampled.
-    const QRect parte = QRectF(QPointF(zona.topLeft()) * rapporto_, QSizeF(zona.size()) * rapporto_)
-                            .toAlignedRect() &
-                        QRect(origine_, immagine_.size());
-    // Clipped by the window's controls, a copy becomes a span for each row
-    // and control edge, and Qt hands 96 spans or more to its thread pool:
-    // waking the threads cost more than the copy (a repaint took 1.4 times
-    // as long). Copied in bands of fewer rows, it stays on this thread.
-    constexpr int righePerBanda = 32;
-    for (int alto = parte.top(); alto <= parte.bottom(); alto += righePerBanda) {
-        const QRect banda = parte & QRect(parte.left(), alto, parte.width(), righePerBanda);
-        painter.drawImage(
-            QRectF(QPointF(banda.topLeft()) / rapporto_, QSizeF(banda.size()) / rapporto_),
-            immagine_, QRectF(banda.translated(-origine_)));
-    }
-}
-
-QRect Tela::zona() const
-{
-    return QRectF(QPointF(origine_) / rapporto_, QSizeF(immagine_.size()) / rapporto_)
-        .toAlignedRect();
-}
-
 int Tela::pixel(float twips) const
 {
     // Far off the window a coordinate still makes a whole number.
-    constexpr double lontano = 1e9;
-    return static_cast<int>(
-        std::clamp(std::floor(static_cast<double>(twips) * scala_), -lontano, lontano));
+    constexpr double lontano = 1e6;
+    const double stimato = static_cast<double>(twips) * scala_;
+    if (!(std::fabs(stimato) < lontano))
+        return stimato > 0 ? static_cast<int>(lontano) : -static_cast<int>(lontano);
+    const double giu = std::floor(stimato);
+    const double resto = stimato - giu;
+    if (resto > margine && resto < 1 - margine)
+        return static_cast<int>(giu);
+    return pixelEsatto(twips, stimato);
+}
+
+// Near the edge k between two device pixels (the whole number nearest the
+// estimate), the coordinate lies on the right of it when twips × ratio ≥ 15k.
+// fma rounds the exact difference once, which keeps its sign; the rounded
+// product could land on either side of the edge.
+Q_DECL_COLD_FUNCTION int Tela::pixelEsatto(float twips, double stimato) const
+{
+    const double bordo = std::round(stimato);
+    const double differenza = std::fma(static_cast<double>(twips), rapporto_, -15 * bordo);
+    return static_cast<int>(std::signbit(differenza) ? bordo - 1 : bordo);
 }
 
 void Tela::scrivi(float x, float y, QRgb colore)
 {
-    // The device pixel ⌊twips × ratio / 15⌋; inside the image, which lies
-    // right and below the window's origin, truncating is flooring.
     const double px = static_cast<double>(x) * scala_;
     const double py = static_cast<double>(y) * scala_;
-    if (!(px >= sinistra_ && px < destra_ && py >= cima_ && py < fondo_))
+    // Far outside the image (or not a number), nothing to draw; within a
+    // device pixel of its edges the exact place decides.
+    if (!(px > sinistra_ - 1 && px < destra_ + 1 && py > cima_ - 1 && py < basso_ + 1))
         return;
-    pixel_[(static_cast<int>(py) - origine_.y()) * passoRiga_ + static_cast<int>(px) -
-           origine_.x()] = colore;
+    // Truncating floors what is not negative; a fraction too close to a
+    // pixel's edge to trust is decided exactly.
+    const auto vicino = [this](float twips, double stimato) {
+        const int intero = static_cast<int>(stimato);
+        const double resto = stimato - intero;
+        return resto > margine && resto < 1 - margine ? intero : pixelEsatto(twips, stimato);
+    };
+    const int ix = vicino(x, px);
+    const int iy = vicino(y, py);
+    if (ix < sinistra_ || ix >= destra_ || iy < cima_ || iy >= basso_)
+        return;
+    pixel_[(iy - cima_) * passoRiga_ + ix - sinistra_] = colore;
 }
 
-} // namespace form8
+} // namespace ui

@@ -9,7 +9,7 @@ bool FinestraDiProva::apri(bool attiva)
 {
     finestra_.reset();
     sorvegliante_ = std::make_unique<Sorvegliante>();
-    finestra_ = std::make_unique<Form8>();
+    finestra_ = std::make_unique<ui::Form8>();
     finestra_->show();
     if (!QTest::qWaitForWindowExposed(finestra_.get()))
         return false;
@@ -31,7 +31,7 @@ bool FinestraDiProva::chiudi()
     return nessunInatteso;
 }
 
-Form8& FinestraDiProva::finestra() const
+ui::Form8& FinestraDiProva::finestra() const
 {
     if (finestra_ == nullptr)
         qFatal("no window open: apri() first");

@@ -27,7 +27,7 @@ public:
     // the watchdog. True when there was none.
     [[nodiscard]] bool chiudi();
 
-    [[nodiscard]] Form8& finestra() const;
+    [[nodiscard]] ui::Form8& finestra() const;
     [[nodiscard]] Sorvegliante& sorvegliante() const;
 
     // The window's child of that object name; a missing one ends the test.
@@ -41,7 +41,7 @@ public:
 
 private:
     std::unique_ptr<Sorvegliante> sorvegliante_;
-    std::unique_ptr<Form8> finestra_;
+    std::unique_ptr<ui::Form8> finestra_;
 };
 
 } // namespace prova

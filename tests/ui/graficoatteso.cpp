@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graficoatteso.h"
 
+#include "ui/diagramma.h"
+
 #include <QRect>
 #include <QWidget>
 
@@ -38,12 +40,9 @@ int pixelDispositivo(float twips, double r)
 
 std::vector<Operazione> registraRun(const char* profondita, const char* angolo)
 {
+    // What was drawn until a failure stays drawn.
     Registro registro;
-    try {
-        static_cast<void>(calc::calcolodist(registro, profondita, angolo));
-    } catch (const calc::ErroreCalcolo&) {
-        // What was drawn until the failure stays drawn.
-    }
+    static_cast<void>(calc::calcolodist(registro, profondita, angolo));
     return registro.operazioni;
 }
 
@@ -101,10 +100,10 @@ QString confrontaStriscia(const QImage& vista, const QImage& atteso, double r,
             .arg(atteso.height());
 
     // The controls' rectangles in device pixels, each device pixel that they
-    // touch.
+    // touch; the chart's own widget is what is compared.
     std::vector<QRect> controlli;
     for (const QWidget* w : finestra.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!w->isVisible())
+        if (!w->isVisible() || qobject_cast<const ui::Diagramma*>(w) != nullptr)
             continue;
         const QRectF g(w->geometry());
         controlli.push_back(QRect(QPoint(static_cast<int>(std::floor(g.left() * r)),

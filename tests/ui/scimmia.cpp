@@ -82,7 +82,7 @@ QString mostra(const QString& testo)
         .arg(testo.size());
 }
 
-Scimmia::Scimmia(Form8& finestra, std::uint32_t seme) : finestra_(finestra), caso_(seme)
+Scimmia::Scimmia(ui::Form8& finestra, std::uint32_t seme) : finestra_(finestra), caso_(seme)
 {
     bersagli_ = finestra.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     bersagli_ << &finestra;

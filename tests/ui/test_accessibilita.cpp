@@ -42,13 +42,14 @@ QStringList mancanti(const QString& testo, const QStringList& frasi)
     return assenti;
 }
 
-// The window's accessible child of that role that is no widget.
+// The window's accessible child of that role, found as a screen reader walks
+// the tree.
 QAccessibleInterface* parte(QWidget& finestra, QAccessible::Role ruolo)
 {
     QAccessibleInterface* const finestraAccessibile = interfaccia(&finestra);
     for (int i = 0; i < finestraAccessibile->childCount(); ++i) {
         QAccessibleInterface* const figlio = finestraAccessibile->child(i);
-        if (figlio != nullptr && figlio->role() == ruolo && !figlio->object()->isWidgetType())
+        if (figlio != nullptr && figlio->role() == ruolo)
             return figlio;
     }
     return nullptr;

@@ -10,6 +10,7 @@
 
 #include "ui/controlli.h"
 #include "ui/form8.h"
+#include "ui/interfacceaccessibili.h"
 #include "ui/riquadroimmagine.h"
 
 #include <QApplication>
@@ -104,7 +105,7 @@ void TestAltaDpi::geometria_data()
     QTest::addColumn<QRect>("geometria"); // logical pixels, as at scale 1
     QTest::addColumn<bool>("adatta");     // sizes itself to its text
 
-    for (const form8::Controllo& c : form8::controlli)
+    for (const ui::Controllo& c : ui::controlli)
         QTest::newRow(c.nome) << QRect(logici(c.sinistra), logici(c.alto), logici(c.larghezza),
                                        logici(c.altezza))
                               << c.adattaAlTesto;
@@ -135,7 +136,7 @@ void TestAltaDpi::immagini()
 {
     QFETCH(QSize, bitmap);
 
-    auto* const box = banco_.controllo<form8::RiquadroImmagine>(QTest::currentDataTag());
+    auto* const box = banco_.controllo<ui::RiquadroImmagine>(QTest::currentDataTag());
     const QImage originale = box->immagine().toImage();
     QCOMPARE(originale.size(), bitmap);
     const QPixmap presa = box->grab();
@@ -220,6 +221,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication applicazione(argc, argv);
+    ui::installaInterfacceAccessibili();
     TestAltaDpi prova;
     return QTest::qExec(&prova, argc, argv);
 }

@@ -154,7 +154,7 @@ void TestFiltro::regola()
     QFETCH(std::int16_t, codice);
     QFETCH(std::int16_t, atteso);
 
-    form8::filtranumerico(codice);
+    ui::filtranumerico(codice);
     QCOMPARE(codice, atteso);
 }
 
@@ -297,7 +297,7 @@ void TestFiltro::codici()
     QLineEdit campo;
     // The codes the field's keystroke procedure is handed, all let through.
     QList<int> codici;
-    campo.installEventFilter(new form8::FiltroTasti(
+    campo.installEventFilter(new ui::FiltroTasti(
         [&codici](std::int16_t& KeyAscii) { codici.push_back(KeyAscii); }, &campo));
 
     premi(campo, Qt::Key_unknown, Qt::NoModifier, testo);

@@ -2,7 +2,7 @@
 #include "finestradiprova.h"
 #include "principale.h"
 
-#include "calc/calcolo.h"
+#include "calc/distanza.h"
 #include "ui/form8.h"
 
 #include <QFontInfo>
@@ -389,8 +389,17 @@ void TestForm8::letturaSottoIlPuntatore_data()
     QCOMPARE(lettura("1000", 63), QStringLiteral("Per h = 1000 m e b = 7.0°: d = 16288 m"));
     QTest::newRow("cima") << "1000"
                           << "7" << QPoint(100, 400) << lettura("1000", 100);
+    // The pixels of the 50° line and of the curve's first point.
     QTest::newRow("asse") << "1000"
                           << "7" << QPoint(248, 549) << lettura("1000", 248);
+    QCOMPARE(lettura("1000", 248), QStringLiteral("Per h = 1000 m e b = 50.0°: d = 1678 m"));
+    QTest::newRow("1grado") << "1000"
+                            << "7" << QPoint(37, 450) << lettura("1000", 37);
+    // Under "100 Km" and "0        0", which lie over the grid's corners.
+    QTest::newRow("sotto100Km") << "1000"
+                                << "7" << QPoint(40, 402) << lettura("1000", 40);
+    QTest::newRow("sotto0") << "1000"
+                            << "7" << QPoint(38, 545) << lettura("1000", 38);
     QTest::newRow("oltre100km") << "10000"
                                 << "7" << QPoint(54, 500) << lettura("10000", 54);
     QCOMPARE(lettura("10000", 54), QStringLiteral("Per h = 10000 m e b = 4.9°: d oltre 100 km"));
@@ -423,15 +432,19 @@ void TestForm8::letturaSottoIlPuntatore()
     QFETCH(QString, atteso);
 
     ingrandisci();
-    Form8& finestra = banco_.finestra();
-    // The tooltip the window shows when the pointer rests at punto.
+    ui::Form8& finestra = banco_.finestra();
+    // The tooltip the window shows when the pointer rests at punto: Qt asks
+    // the widget under the pointer, and its parents in turn.
     const auto chiedi = [&finestra, punto]() -> QString {
         QToolTip::hideText();
         if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
             return QStringLiteral("(an old tooltip stays)");
-        QHelpEvent domanda(QEvent::ToolTip, punto, finestra.mapToGlobal(punto));
-        QApplication::sendEvent(&finestra, &domanda);
-        return domanda.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+        QWidget* const sotto = finestra.childAt(punto);
+        QWidget* const chiesto = sotto != nullptr ? sotto : &finestra;
+        QHelpEvent domanda(QEvent::ToolTip, chiesto->mapFrom(&finestra, punto),
+                           finestra.mapToGlobal(punto));
+        QApplication::sendEvent(chiesto, &domanda);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
     // Nothing before the first run.
     QCOMPARE(chiedi(), QString());

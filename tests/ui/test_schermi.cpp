@@ -8,6 +8,7 @@
 #include "graficoatteso.h"
 
 #include "ui/form8.h"
+#include "ui/interfacceaccessibili.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -185,7 +186,7 @@ void TestSchermi::grafico()
     QFETCH(double, r);
     QFETCH(QByteArray, profondita);
 
-    Form8& finestra = banco_.finestra();
+    ui::Form8& finestra = banco_.finestra();
     finestra.resize(dimensione);
     sposta(r);
     const prova::ColoriGrafico colori = coloriFinestra(qRgb(0, 0, 255));
@@ -228,7 +229,7 @@ void TestSchermi::cambioSchermo()
     QFETCH(QByteArray, profondita);
     QFETCH(bool, fallisce);
 
-    Form8& finestra = banco_.finestra();
+    ui::Form8& finestra = banco_.finestra();
     finestra.resize(dimensione);
     sposta(primo);
     const auto run = prova::registraRun(profondita.constData(), "7");
@@ -264,7 +265,7 @@ void TestSchermi::tavolozzaScuraDopoIlRun()
 {
     QFETCH(double, r);
 
-    Form8& finestra = banco_.finestra();
+    ui::Form8& finestra = banco_.finestra();
     finestra.resize(dimensione);
     sposta(r);
     calcola("1000");
@@ -288,7 +289,7 @@ void TestSchermi::contrastoScuro()
     // Dark from the start, as on a desktop with a dark scheme.
     QApplication::setPalette(tavolozzaScura());
     QVERIFY(banco_.apri());
-    Form8& finestra = banco_.finestra();
+    ui::Form8& finestra = banco_.finestra();
     finestra.resize(dimensione);
     calcola("1000");
 
@@ -335,7 +336,7 @@ void TestSchermi::nienteSottoLAsse()
 {
     QFETCH(double, r);
 
-    Form8& finestra = banco_.finestra();
+    ui::Form8& finestra = banco_.finestra();
     finestra.resize(dimensione);
     sposta(r);
     calcola("-1000");
@@ -378,6 +379,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + percorso.toLocal8Bit());
 
     QApplication applicazione(argc, argv);
+    ui::installaInterfacceAccessibili();
     TestSchermi prova;
     return QTest::qExec(&prova, argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "finestradiprova.h"
 
 #include "ui/applicazione.h"
+#include "ui/interfacceaccessibili.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -204,7 +205,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication applicazione(argc, argv);
     // The program's own start, which loads Qt's Italian texts.
-    form8::presentaApplicazione();
+    ui::presentaApplicazione();
+    ui::installaInterfacceAccessibili();
     TestTestiQt prova;
     return QTest::qExec(&prova, argc, argv);
 }
