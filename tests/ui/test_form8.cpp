@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QToolTip>
 #include <QtTest>
 
@@ -224,8 +226,16 @@ void TestForm8::avvio()
     QCOMPARE(banco_.controllo<QLineEdit>("Text2")->text(), QStringLiteral("1"));
     QVERIFY(banco_.controllo<QLabel>("Label3")->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), banco_.controllo<QWidget>("Command1"));
-    // Restored, the client area is 4680 × 3195 twips.
-    QCOMPARE(banco_.finestra().size(), QSize(312, 213));
+    // Restored on the offscreen platform's 800 × 800 screen: nine tenths of
+    // its width, and the form's height with room for the scroll bar below.
+    ui::Form8& finestra = banco_.finestra();
+    QCOMPARE(finestra.screen()->availableGeometry().size(), QSize(800, 800));
+    const int barra = finestra.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QCOMPARE(finestra.size(), QSize(720, 566 + barra));
+    QCOMPARE(finestra.size(), prova::misuraRipristinata(QSize(800, 800), barra));
+    // It can be made no smaller than the client area it always had when
+    // restored, 4680 × 3195 twips.
+    QCOMPARE(finestra.minimumSize(), QSize(312, 213));
 }
 
 void TestForm8::ordineTab()

@@ -18,6 +18,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -58,6 +61,7 @@ private Q_SLOTS:
 
     void menuDeiCampi();
     void pulsantiDeiMessaggi();
+    void menuDelleBarre();
     void risultatoCopiato_data();
     void risultatoCopiato();
     void risultatoConIlMenu_data();
@@ -120,6 +124,42 @@ void TestTestiQt::pulsantiDeiMessaggi()
         testi << pulsante->text().remove(QLatin1Char('&'));
     testi.sort();
     QCOMPARE(testi, QStringList({"Annulla", "Chiudi", "OK"}));
+}
+
+void TestTestiQt::menuDelleBarre()
+{
+    // Smaller than the form, the window scrolls; each bar's menu is Qt's.
+    ui::Form8& finestra = banco_.finestra();
+    finestra.resize(finestra.minimumSize());
+    auto* const area = finestra.findChild<QScrollArea*>();
+    QVERIFY(area != nullptr);
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    const struct
+    {
+        QScrollBar* barra;
+        QStringList voci;
+    } barre[] = {
+        {area->verticalScrollBar(),
+         {"Scorri qui", "Cima", "Fondo", "Pagina su", "Pagina giù", "Scorri in alto",
+          "Scorri in basso"}},
+        {area->horizontalScrollBar(),
+         {"Scorri qui", "Margine sinistro", "Margine destro", "Pagina a sinistra",
+          "Pagina a destra", "Scorri a sinistra", "Scorri a destra"}},
+    };
+    for (const auto& b : barre) {
+        // The menu waits for a choice: it is read, then closed.
+        QStringList lette;
+        QTimer::singleShot(0, this, [&lette] {
+            if (auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                lette = voci(*menu);
+                menu->close();
+            }
+        });
+        const QPoint dentro = b.barra->rect().center();
+        QContextMenuEvent richiesta(QContextMenuEvent::Mouse, dentro, b.barra->mapToGlobal(dentro));
+        QApplication::sendEvent(b.barra, &richiesta);
+        QCOMPARE(lette, b.voci);
+    }
 }
 
 void TestTestiQt::risultatoCopiato_data()

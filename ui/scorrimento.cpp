@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/scorrimento.h"
+
+#include <QEvent>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace ui {
+
+Scorrimento::Scorrimento(QWidget* parent) : QScrollArea(parent)
+{
+    setObjectName(QStringLiteral("Scorrimento"));
+    // The form fills the window where it fits, edge to edge as it always has.
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    // Tab moves between the controls only; the form scrolls to the one that
+    // takes the focus.
+    setFocusPolicy(Qt::NoFocus);
+    for (QScrollBar* barra : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(barra, &QScrollBar::valueChanged, this, &Scorrimento::allinea);
+        connect(barra, &QScrollBar::rangeChanged, this, &Scorrimento::allinea);
+    }
+}
+
+int Scorrimento::passo(qreal rapporto)
+{
+    // Ratios are whole numbers or simple fractions (1.25, 1.5, 1.75, 2.5);
+    // any other scrolls by one logical pixel, as it would without this.
+    constexpr int massimo = 16;
+    for (int logici = 1; logici <= massimo; ++logici) {
+        const double dispositivo = logici * rapporto;
+        if (std::fabs(dispositivo - std::round(dispositivo)) < 1e-9)
+            return logici;
+    }
+    return 1;
+}
+
+bool Scorrimento::event(QEvent* evento)
+{
+    // Moved to a screen of another ratio, the steps change.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (evento->type() == QEvent::DevicePixelRatioChange)
+        allinea();
+#endif
+    if (evento->type() == QEvent::ScreenChangeInternal)
+        allinea();
+    return QScrollArea::event(evento);
+}
+
+void Scorrimento::allinea()
+{
+    const int n = passo(devicePixelRatioF());
+    for (QScrollBar* barra : {horizontalScrollBar(), verticalScrollBar()}) {
+        const int valore = barra->value();
+        int allineato = (valore + n / 2) / n * n;
+        if (allineato > barra->maximum())
+            allineato -= n;
+        if (allineato != valore)
+            barra->setValue(allineato);
+    }
+}
+
+} // namespace ui
