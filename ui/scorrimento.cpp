@@ -51,11 +51,24 @@ bool Scorrimento::event(QEvent* evento)
 void Scorrimento::allinea()
 {
     const int n = passo(devicePixelRatioF());
+    // Where the viewport lies in the window: right to left, past the
+    // vertical scroll bar on its left.
+    const QPoint vista = viewport()->mapTo(window(), QPoint(0, 0));
     for (QScrollBar* barra : {horizontalScrollBar(), verticalScrollBar()}) {
+        // The form lies in the window at the viewport's place less the
+        // bar's value; right to left, Qt lays it out from the right edge,
+        // at the value less the bar's maximum. The value that puts it on a
+        // whole step is the one with this remainder.
+        const bool orizzontale = barra == horizontalScrollBar();
+        const int luogo = orizzontale ? vista.x() : vista.y();
+        const int base = orizzontale && isRightToLeft() ? barra->maximum() - luogo : luogo;
+        const int resto = (base % n + n) % n;
         const int valore = barra->value();
-        int allineato = (valore + n / 2) / n * n;
+        int allineato = resto + (valore - resto + n / 2) / n * n;
         if (allineato > barra->maximum())
             allineato -= n;
+        if (allineato < barra->minimum())
+            allineato += n;
         if (allineato != valore)
             barra->setValue(allineato);
     }

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void ogniControlloRaggiungibile();
     void tabMostraIlFuoco();
     void risultatoInVista();
+    void graficoScorrevole_data();
     void graficoScorrevole();
 
 private:
@@ -169,9 +170,19 @@ void TestPiccoli::risultatoInVista()
     QVERIFY2(inVista(a, *risultato), qPrintable(descrivi(a, *risultato)));
 }
 
+void TestPiccoli::graficoScorrevole_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("verso");
+    QTest::newRow("da sinistra") << Qt::LeftToRight;
+    // As with -reverse: the scroll area lays the form out from the right.
+    QTest::newRow("da destra") << Qt::RightToLeft;
+}
+
 void TestPiccoli::graficoScorrevole()
 {
+    QFETCH(Qt::LayoutDirection, verso);
     ui::Form8& finestra = banco_.finestra();
+    finestra.setLayoutDirection(verso);
     const double r = finestra.devicePixelRatioF();
     QScrollArea& a = area();
     // Smaller than the form on every screen, so that both bars show.
@@ -198,12 +209,15 @@ void TestPiccoli::graficoScorrevole()
     for (const QPoint& posto : posti) {
         orizzontale.setValue(posto.x());
         verticale.setValue(posto.y());
-        for (const QScrollBar* barra : {&orizzontale, &verticale}) {
-            const double dispositivo = barra->value() * r;
-            QVERIFY2(dispositivo == std::round(dispositivo),
-                     qPrintable(
-                         QStringLiteral("scrolled to %1 at ratio %2").arg(barra->value()).arg(r)));
-        }
+        // The form's corner on a whole device pixel of the window.
+        const QPointF angolo = QPointF(a.widget()->mapTo(&finestra, QPoint(0, 0))) * r;
+        QVERIFY2(angolo == QPointF(angolo.toPoint()),
+                 qPrintable(QStringLiteral("scrolled to (%1, %2): the form at (%3, %4) at ratio %5")
+                                .arg(orizzontale.value())
+                                .arg(verticale.value())
+                                .arg(angolo.x())
+                                .arg(angolo.y())
+                                .arg(r)));
         const QPixmap presa = finestra.grab();
         QCOMPARE(presa.devicePixelRatio(), r);
         const QImage vista = presa.toImage().convertToFormat(QImage::Format_RGB32);
