@@ -135,12 +135,16 @@ bool Form8::eventFilter(QObject* oggetto, QEvent* event)
 {
     if (oggetto == modulo_ && event->type() == QEvent::Resize)
         diagramma_->seguiFinestra(modulo_->size());
-    // The focus moved within the window, by Tab or otherwise: the control
-    // that has it scrolls into view. The focus that the window gets back
-    // when it is activated leaves the form where it was.
-    if (event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
-        scorrimento_->ensureWidgetVisible(static_cast<QWidget*>(oggetto));
+    // The focus moved by the keyboard or by the program: the control that
+    // has it scrolls into view. A click, or the focus that comes back with
+    // the window or after a menu, leaves the form where it was, so that
+    // nothing moves under the pointer.
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason perche = static_cast<QFocusEvent*>(event)->reason();
+        if (perche != Qt::MouseFocusReason && perche != Qt::ActiveWindowFocusReason &&
+            perche != Qt::PopupFocusReason)
+            scorrimento_->ensureWidgetVisible(static_cast<QWidget*>(oggetto));
+    }
     return QWidget::eventFilter(oggetto, event);
 }
 

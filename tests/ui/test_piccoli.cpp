@@ -63,6 +63,7 @@ private Q_SLOTS:
     void ogniControlloRaggiungibile();
     void tabMostraIlFuoco();
     void risultatoInVista();
+    void clicSulRisultato();
     void graficoScorrevole_data();
     void graficoScorrevole();
 
@@ -168,6 +169,23 @@ void TestPiccoli::risultatoInVista()
     QTest::keyClick(pulsante, Qt::Key_Return);
     QCOMPARE(risultato->text(), QStringLiteral("114"));
     QVERIFY2(inVista(a, *risultato), qPrintable(descrivi(a, *risultato)));
+}
+
+void TestPiccoli::clicSulRisultato()
+{
+    // The result half in view at the right edge: a click on it, to select
+    // its text, moves nothing under the pointer.
+    QScrollArea& a = area();
+    banco_.finestra().resize(banco_.finestra().minimumSize());
+    auto* const risultato = banco_.controllo<QLabel>("Label3");
+    QTRY_VERIFY(a.viewport()->width() < 336);
+    a.horizontalScrollBar()->setValue(336 + 30 - a.viewport()->width());
+    a.verticalScrollBar()->setValue(272 - 20);
+    QVERIFY(!inVista(a, *risultato));
+    const QPoint valori(a.horizontalScrollBar()->value(), a.verticalScrollBar()->value());
+    QTest::mouseClick(risultato, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QCOMPARE(QApplication::focusWidget(), risultato);
+    QCOMPARE(QPoint(a.horizontalScrollBar()->value(), a.verticalScrollBar()->value()), valori);
 }
 
 void TestPiccoli::graficoScorrevole_data()
