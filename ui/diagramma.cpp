@@ -52,7 +52,7 @@ constexpr int sinistraWidget = static_cast<int>(calc::cornice::origineX) / 15 - 
 constexpr int cimaWidget = static_cast<int>(calc::cornice::cimaY) / 15 - 1;
 constexpr int destraWidget = static_cast<int>(calc::cornice::fineAsseX) / 15 + 2;
 
-// The tooltip over the grid at punto, in logical pixels of the window, for
+// The tooltip over the grid at punto, in logical pixels of the form, for
 // what the last run drew: the angle under the pointer and the curve's
 // distance there, as the worked example beside the chart writes them, and
 // where the pointer keeps that reading (its pixel's column of the grid).
