@@ -173,16 +173,19 @@ void Diagramma::resizeEvent(QResizeEvent* /*evento*/)
 
 void Diagramma::paintEvent(QPaintEvent* evento)
 {
-    // The device pixels that the exposed part touches, copied one to one:
-    // at the painter's scale their logical places fall on whole device
-    // pixels of the window again, so nothing is resampled.
-    const qreal r = tela_.rapporto();
+    // The device pixels of the window that the exposed part touches, copied
+    // one to one in a single piece: mapped back through the painter's own
+    // scale, their logical places fall on whole device pixels again, so
+    // nothing is resampled and no seam is left between pieces. (The
+    // painter's scale can differ from the widget's ratio in its last digits:
+    // Qt 6.4 gives widgets the screen's ratio in whole 65536ths.)
+    QPainter pittore(this);
+    const qreal r = pittore.deviceTransform().m11();
     const QPointF inizio = QPointF(evento->rect().topLeft() + pos()) * r;
     const QRect parte = QRectF(inizio, QSizeF(evento->rect().size()) * r).toAlignedRect() &
                         QRect(tela_.origine(), tela_.immagine().size());
     if (parte.isEmpty())
         return;
-    QPainter pittore(this);
     pittore.drawImage(
         QRectF(QPointF(parte.topLeft()) / r - QPointF(pos()), QSizeF(parte.size()) / r),
         tela_.immagine(), QRectF(parte.translated(-tela_.origine())));
@@ -190,8 +193,8 @@ void Diagramma::paintEvent(QPaintEvent* evento)
 
 void Diagramma::adatta()
 {
-    // The canvas reaches the window's bottom row: the widget's own.
     const qreal r = devicePixelRatioF();
+    // The canvas reaches the window's bottom row: the widget's own.
     const int basso = static_cast<int>(std::ceil((y() + height()) * r));
     const QPalette& tavolozza = palette();
     if (!tela_.adatta(r, basso, tavolozza.color(QPalette::Window).rgb(),

@@ -33,7 +33,6 @@ public:
     void punto(float x, float y, calc::Colore colore) override;
     void linea(float x1, float y1, float x2, float y2) override;
 
-    [[nodiscard]] qreal rapporto() const { return rapporto_; }
     // Format_RGB32, one pixel per device pixel of the window.
     [[nodiscard]] const QImage& immagine() const { return immagine_; }
     // The device pixel of the window at the image's top-left corner.

@@ -35,7 +35,24 @@ void metti(QImage& immagine, int x, int y, QRgb colore)
 
 int pixelDispositivo(float twips, double r)
 {
-    return static_cast<int>(std::floor(static_cast<double>(twips) * r / 15));
+    // Both numbers as whole mantissas times powers of two, exactly:
+    // twips = mt · 2^et and r = mr · 2^er, so twips · r / 15 is
+    // mt · mr · 2^(et + er) / 15, with a product of at most 77 bits.
+    __extension__ using Intero = __int128;
+    int et = 0;
+    int er = 0;
+    const auto mt = static_cast<Intero>(std::ldexp(std::frexp(twips, &et), 24));
+    const auto mr = static_cast<Intero>(std::ldexp(std::frexp(r, &er), 53));
+    const Intero prodotto = mt * mr;
+    const int esponente = et - 24 + er - 53;
+    if (esponente >= 0)
+        qFatal("a coordinate too large for the chart: %g", static_cast<double>(twips));
+    // ⌊p / (15 · 2^k)⌋ = ⌊⌊p / 2^k⌋ / 15⌋, and >> floors.
+    if (-esponente >= 127)
+        return prodotto < 0 ? -1 : 0;
+    const Intero sopra = prodotto >> -esponente;
+    const Intero quoziente = sopra / 15;
+    return static_cast<int>(sopra % 15 < 0 ? quoziente - 1 : quoziente);
 }
 
 std::vector<Operazione> registraRun(const char* profondita, const char* angolo)

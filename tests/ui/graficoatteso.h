@@ -26,7 +26,7 @@ struct ColoriGrafico
     QRgb curva = 0;
 };
 
-// ⌊twips·r/15⌋.
+// ⌊twips·r/15⌋, in exact arithmetic on the two numbers as they are.
 int pixelDispositivo(float twips, double r);
 
 // What a run with these texts draws, up to where it fails if it does.
