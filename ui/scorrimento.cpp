@@ -25,9 +25,12 @@ Scorrimento::Scorrimento(QWidget* parent) : QScrollArea(parent)
 
 int Scorrimento::passo(qreal rapporto)
 {
-    // Ratios are whole numbers or simple fractions (1.25, 1.5, 1.75, 2.5);
-    // any other scrolls by one logical pixel, as it would without this.
-    constexpr int massimo = 16;
+    // The desktops' usual ratios are whole numbers or quarters (1.25, 1.5,
+    // 1.75, 2.5). Any other scrolls by one logical pixel, as it would
+    // without this: larger steps would make scrolling jerky, and Qt then
+    // copies the canvas to the nearest whole device pixels, still one to
+    // one.
+    constexpr int massimo = 4;
     for (int logici = 1; logici <= massimo; ++logici) {
         const double dispositivo = logici * rapporto;
         if (std::fabs(dispositivo - std::round(dispositivo)) < 1e-9)

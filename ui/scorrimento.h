@@ -3,9 +3,9 @@
 
 // The scroll area that holds Form8's form: where the window or the screen is
 // smaller than the form, scroll bars appear. The chart copies its canvas one
-// device pixel to one, so the form scrolls only by whole device pixels: at a
-// device pixel ratio of 1.5 the scroll bars move two logical pixels at a
-// time, at 1.25 four.
+// device pixel to one, so the form scrolls by whole device pixels where the
+// ratio allows it in small steps: at a device pixel ratio of 1.5 the scroll
+// bars move two logical pixels at a time, at 1.25 four.
 
 #include <QScrollArea>
 

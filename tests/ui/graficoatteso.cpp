@@ -116,17 +116,14 @@ QString confrontaStriscia(const QImage& vista, const QImage& atteso, double r,
             .arg(r);
 
     // The form that holds the chart and the controls, and where it lies in
-    // the window: in whole device pixels, or the chart cannot be exact.
+    // the window, in device pixels. Scrolled by a fraction of a device pixel
+    // (at a ratio that no small scroll step keeps whole), the canvas is
+    // copied to the nearest whole device pixels, one to one all the same.
     const auto* const diagramma = finestra.findChild<const ui::Diagramma*>();
     if (diagramma == nullptr)
         return QStringLiteral("no chart");
     const QWidget& modulo = *diagramma->parentWidget();
-    const QPointF inizio = QPointF(modulo.mapTo(&finestra, QPoint(0, 0))) * r;
-    const QPoint origine = inizio.toPoint();
-    if (QPointF(origine) != inizio)
-        return QStringLiteral("the form lies at (%1, %2) device pixels, between pixels")
-            .arg(inizio.x())
-            .arg(inizio.y());
+    const QPoint origine = (QPointF(modulo.mapTo(&finestra, QPoint(0, 0))) * r).toPoint();
     // What of the form the window shows: the part within its parent (the
     // scroll area's viewport, or the window itself).
     const QWidget& cornice = *modulo.parentWidget();

@@ -227,15 +227,18 @@ void TestPiccoli::graficoScorrevole()
     for (const QPoint& posto : posti) {
         orizzontale.setValue(posto.x());
         verticale.setValue(posto.y());
-        // The form's corner on a whole device pixel of the window.
+        // At the desktops' usual ratios, whole numbers and quarters, the
+        // form's corner lies on a whole device pixel of the window.
         const QPointF angolo = QPointF(a.widget()->mapTo(&finestra, QPoint(0, 0))) * r;
-        QVERIFY2(angolo == QPointF(angolo.toPoint()),
-                 qPrintable(QStringLiteral("scrolled to (%1, %2): the form at (%3, %4) at ratio %5")
-                                .arg(orizzontale.value())
-                                .arg(verticale.value())
-                                .arg(angolo.x())
-                                .arg(angolo.y())
-                                .arg(r)));
+        if (std::fmod(r * 4, 1) == 0)
+            QVERIFY2(
+                angolo == QPointF(angolo.toPoint()),
+                qPrintable(QStringLiteral("scrolled to (%1, %2): the form at (%3, %4) at ratio %5")
+                               .arg(orizzontale.value())
+                               .arg(verticale.value())
+                               .arg(angolo.x())
+                               .arg(angolo.y())
+                               .arg(r)));
         const QPixmap presa = finestra.grab();
         QCOMPARE(presa.devicePixelRatio(), r);
         const QImage vista = presa.toImage().convertToFormat(QImage::Format_RGB32);
