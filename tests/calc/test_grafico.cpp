@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "registro.h"
-
+#include "attesi.h"
 #include "caso.h"
+#include "registro.h"
 
 #include "calc/distanza.h"
 
@@ -33,9 +33,6 @@ std::vector<Operazione> cornice()
     return attese;
 }
 
-// The curve's blue, laid out as 0x00BBGGRR.
-constexpr calc::Colore blu = 0x00FF0000;
-
 constexpr std::size_t puntiCornice = 6615;
 constexpr std::size_t puntiCurva = 4901;
 constexpr std::size_t operazioniCornice = puntiCornice + 2;
@@ -45,9 +42,7 @@ TEST(DisegnaGriglia, PuntiELineeInOrdine)
 {
     Registro area;
     calc::disegnagriglia(area);
-    const auto attese = cornice();
-    ASSERT_EQ(attese.size(), operazioniCornice);
-    EXPECT_EQ(area.operazioni, attese);
+    EXPECT_EQ(area.operazioni, cornice());
 }
 
 // Splits a run's record into its parts and checks the parts that never vary.
@@ -85,7 +80,7 @@ TEST_F(Run, EsempioDiCalcolo)
     float xprecedente = 0;
     for (const auto& p : punti) {
         ASSERT_EQ(p.tipo, Operazione::Tipo::puntoColorato);
-        ASSERT_EQ(p.colore, blu);
+        ASSERT_EQ(p.colore, prova::blu);
         ASSERT_GT(p.x1, xprecedente);
         xprecedente = p.x1;
     }

@@ -4,6 +4,7 @@
 // test compares the grabbed window device pixel by device pixel with the
 // chart worked out from the rule alone.
 
+#include "attesi.h"
 #include "finestradiprova.h"
 #include "graficoatteso.h"
 
@@ -56,26 +57,18 @@ QString nomeSchermo(double r)
     return QStringLiteral("schermo-%1").arg(r);
 }
 
-// WCAG 2: relative luminance and contrast, for the colours of a dark scheme.
-double lineare(int canale)
-{
-    const double c = canale / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
+// WCAG 2, for the colours of a dark scheme.
 double luminanza(QRgb c)
 {
-    return 0.2126 * lineare(qRed(c)) + 0.7152 * lineare(qGreen(c)) + 0.0722 * lineare(qBlue(c));
+    return prova::luminanza({qRed(c), qGreen(c), qBlue(c)});
 }
 
 double contrasto(QRgb a, QRgb b)
 {
-    const double la = luminanza(a) + 0.05;
-    const double lb = luminanza(b) + 0.05;
-    return la > lb ? la / lb : lb / la;
+    return prova::contrasto({qRed(a), qGreen(a), qBlue(a)}, {qRed(b), qGreen(b), qBlue(b)});
 }
 
-const QRgb blu = qRgb(0, 0, 255);
+const QRgb blu = prova::rgb(prova::blu);
 
 // Blue lightened with white, step by step, until it stands out from sfondo
 // by minimo: the least lightening that reads.

@@ -7,6 +7,7 @@
 // result for the fields' texts, or leaves it empty beside a message box that
 // names the error.
 
+#include "attesi.h"
 #include "finestradiprova.h"
 #include "principale.h"
 #include "scimmia.h"
@@ -36,8 +37,7 @@ constexpr int numeroAzioni = 20000;
 // What typing lets into a data field.
 const QString digitabili = QStringLiteral("-+.0123456789");
 
-const QString titolo = QStringLiteral(
-    "Misura della distanza di un bersaglio attivo mediante la riflessione dal fondo");
+const QString titolo = QString::fromUtf8(prova::titolo);
 
 // The offscreen platform warns so each time a message box shows: its limit,
 // not the program's.

@@ -7,6 +7,7 @@
 // device pixel ratio r. Lines (the chart has only the two axes) cover every
 // device pixel between the device pixels of their ends.
 
+#include "attesi.h"
 #include "registro.h"
 
 #include <QImage>
@@ -18,6 +19,13 @@
 class QWidget;
 
 namespace prova {
+
+// One of the program's 0x00BBGGRR colours in Qt's layout.
+inline QRgb rgb(std::uint32_t bbggrr)
+{
+    const Canali c = canali(bbggrr);
+    return qRgb(c.rosso, c.verde, c.blu);
+}
 
 struct ColoriGrafico
 {

@@ -13,9 +13,6 @@ namespace prova {
 
 namespace {
 
-// The chart's blue, 0x00FF0000 in the program's 0x00BBGGRR.
-constexpr calc::Colore blu = 0x00FF0000;
-
 // The strip in twips: the frame's left edge, its top grid line, the end of
 // the horizontal axis.
 constexpr float sinistra = 500;
@@ -85,7 +82,7 @@ QImage graficoAtteso(const std::vector<Operazione>& operazioni, QSize dispositiv
                   colori.primoPiano);
             break;
         case Operazione::Tipo::puntoColorato:
-            if (op.colore != blu)
+            if (op.colore != prova::blu)
                 qFatal("a run drew in colour %x", op.colore);
             metti(atteso, pixelDispositivo(op.x1, r), pixelDispositivo(op.y1, r), colori.curva);
             break;
