@@ -54,15 +54,29 @@ void traccia(AreaDisegno& area, double h, std::size_t& tracciati, std::size_t li
     }
 }
 
+// What the curve for the depth h plots at the angle b.
+PuntoCurva puntocurva(double h, double b)
+{
+    const double d = distfondo(h, b);
+    return {.angolo = b, .distanza = sultetto(d), .oltre = d > tettografico};
+}
+
 std::array<PuntoCurva, 10> distanzegrafico(double h)
 {
     std::array<PuntoCurva, 10> punti{};
-    for (std::size_t i = 0; i < punti.size(); ++i) {
-        const double b = 5.0 * static_cast<double>(i + 1);
-        const double d = distfondo(h, b);
-        punti[i] = {.angolo = b, .distanza = sultetto(d), .oltre = d > tettografico};
-    }
+    for (std::size_t i = 0; i < punti.size(); ++i)
+        punti[i] = puntocurva(h, 5.0 * static_cast<double>(i + 1));
     return punti;
+}
+
+// The angle of the curve's point number n (from 0), counted as the curve
+// counts it.
+double angolopunto(std::size_t n)
+{
+    double b = primoAngolo;
+    for (std::size_t i = 0; i < n; ++i)
+        b += passoAngolo;
+    return b;
 }
 
 } // namespace
@@ -114,6 +128,26 @@ void ridisegnagrafico(AreaDisegno& area, const Esito& esito)
     std::size_t tracciati = 0;
     if (esito.profondita)
         traccia(area, *esito.profondita, tracciati, esito.puntiCurva);
+}
+
+std::optional<PuntoCurva> letturagrafico(const Esito& esito, double da, double a)
+{
+    if (!esito.profondita || esito.puntiCurva == 0)
+        return std::nullopt;
+    // Where the curve plots the point of an angle: in single precision, as
+    // it is drawn (the last one, at 49.99999999999862°, lands on 3720).
+    const auto x = [](double b) {
+        return static_cast<double>(static_cast<float>(b * twipsPerGrado + cornice::origineX));
+    };
+    const double ultimo = angolopunto(esito.puntiCurva - 1);
+    if (!(a >= x(primoAngolo) && da <= x(ultimo)))
+        return std::nullopt;
+    // Degrees across the chart, to the tenth that a reading shows.
+    const auto decimi = [](double b) {
+        return std::round(b * 10) / 10;
+    };
+    const double b = decimi((((da + a) / 2) - cornice::origineX) / twipsPerGrado);
+    return puntocurva(*esito.profondita, std::clamp(b, primoAngolo, decimi(ultimo)));
 }
 
 } // namespace calc

@@ -94,4 +94,13 @@ Esito calcolodist(AreaDisegno& area, std::string_view testoprofondita,
 // reading any text again: for an area that must start again blank.
 void ridisegnagrafico(AreaDisegno& area, const Esito& esito);
 
+// The curve that the run that found esito drew, read over the span from da
+// to a twips across the chart (the pixel under a pointer): the angle at the
+// span's middle, to a tenth of a degree, but no further out than the curve
+// where the span holds its first (1°) or last point, and what the curve
+// plots at that angle, by the same formula and held at the same ceiling.
+// Nothing where the span misses the curve: before 1°, past where the run
+// stopped, or for a run that drew no curve.
+std::optional<PuntoCurva> letturagrafico(const Esito& esito, double da, double a);
+
 } // namespace calc

@@ -8,9 +8,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace ui {
 
@@ -48,6 +51,41 @@ QString lettura(const calc::PuntoCurva& punto)
 constexpr int sinistraWidget = static_cast<int>(calc::cornice::origineX) / 15 - 1;
 constexpr int cimaWidget = static_cast<int>(calc::cornice::cimaY) / 15 - 1;
 constexpr int destraWidget = static_cast<int>(calc::cornice::fineAsseX) / 15 + 2;
+
+// The tooltip over the grid at punto, in logical pixels of the form, for
+// what the last run drew: the angle under the pointer and the curve's
+// distance there, as the worked example beside the chart writes them, and
+// where the pointer keeps that reading (its pixel's column of the grid).
+std::optional<std::pair<QString, QRect>> suggerimento(QPoint punto, const calc::Esito& esito)
+{
+    using namespace calc::cornice;
+    // The twips that the pixel under the pointer covers, which must touch
+    // the grid.
+    const auto da = [](int pixel) {
+        return pixel * twipsPerPixel;
+    };
+    const auto a = [](int pixel) {
+        return (pixel + 1) * twipsPerPixel;
+    };
+    if (!(a(punto.x()) > origineX && da(punto.x()) <= origineX + larghezza &&
+          a(punto.y()) > cimaY && da(punto.y()) <= origineY))
+        return std::nullopt;
+    const std::optional<calc::PuntoCurva> letto =
+        calc::letturagrafico(esito, da(punto.x()), a(punto.x()));
+    if (!letto)
+        return std::nullopt;
+    const QString distanza =
+        letto->oltre ? QStringLiteral("d oltre 100 km")
+                     : QStringLiteral("d = %1 m")
+                           .arg(QString::fromStdString(calc::testorisultato(letto->distanza)));
+    const QRect griglia =
+        rettangoloDaTwips(static_cast<int>(origineX), static_cast<int>(cimaY),
+                          static_cast<int>(larghezza), static_cast<int>(origineY - cimaY));
+    return std::pair{QStringLiteral("Per h = %1 m e b = %2°: %3")
+                         .arg(QString::number(*esito.profondita),
+                              QString::number(letto->angolo, 'f', 1), distanza),
+                     QRect(punto.x(), griglia.top(), 1, griglia.height() + 1)};
+}
 
 } // namespace
 
@@ -96,6 +134,20 @@ calc::Esito Diagramma::calcola(std::string_view testoProfondita, std::string_vie
 
 bool Diagramma::event(QEvent* evento)
 {
+    if (evento->type() == QEvent::ToolTip) {
+        // Over the grid, the curve read under the pointer; elsewhere, and
+        // where no curve was drawn, no tooltip.
+        const auto* const aiuto = static_cast<QHelpEvent*>(evento);
+        const auto letto = suggerimento(aiuto->pos() + pos(), ultimoRun_);
+        if (!letto) {
+            QToolTip::hideText();
+            evento->ignore();
+            return true;
+        }
+        QToolTip::showText(aiuto->globalPos(), letto->first, this,
+                           letto->second.translated(-pos()));
+        return true;
+    }
     // Moved to a screen of another scale, the canvas is drawn again at it.
     // Qt before 6.6 tells a widget of a new screen, not of a new ratio.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)

@@ -5,9 +5,12 @@
 #include "ui/riquadroimmagine.h"
 #include "ui/twips.h"
 
+#include <QClipboard>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <limits>
@@ -34,6 +37,28 @@ const QString& famigliaCaratteri()
     return famiglia;
 }
 
+// Selectable by the mouse only: Qt gives the label click focus, not tab
+// focus, and Ctrl+A and Ctrl+C work once a click gave it the focus. Qt's
+// labels have no menu of their own for plain text: this one copies what is
+// selected, or the whole text.
+void rendiCopiabile(QLabel& etichetta)
+{
+    etichetta.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    etichetta.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(
+        &etichetta, &QWidget::customContextMenuRequested, &etichetta, [&etichetta](QPoint dove) {
+            auto* const menu = new QMenu(&etichetta);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            QAction* const copia = menu->addAction(QStringLiteral("&Copia"));
+            copia->setEnabled(!etichetta.text().isEmpty());
+            QObject::connect(copia, &QAction::triggered, &etichetta, [&etichetta] {
+                QGuiApplication::clipboard()->setText(
+                    etichetta.hasSelectedText() ? etichetta.selectedText() : etichetta.text());
+            });
+            menu->popup(etichetta.mapToGlobal(dove));
+        });
+}
+
 QLabel* creaEtichetta(const Controllo& c, QWidget* parent)
 {
     auto* etichetta = new QLabel(QString::fromUtf8(c.testo), parent);
@@ -43,11 +68,15 @@ QLabel* creaEtichetta(const Controllo& c, QWidget* parent)
         coloraTesto(*etichetta, *c.coloreTesto, parent->palette().color(QPalette::Window));
     // Opaque in the window's colour, but where the grid must show through.
     etichetta->setAutoFillBackground(!c.trasparente);
+    // The pointer too passes through to the chart, for its readings.
+    etichetta->setAttribute(Qt::WA_TransparentForMouseEvents, c.trasparente);
     if (c.bordo) {
         etichetta->setFrameStyle(QFrame::Box | QFrame::Plain);
         etichetta->setLineWidth(1);
     }
     etichetta->setWordWrap(!c.adattaAlTesto);
+    if (c.selezionabile)
+        rendiCopiabile(*etichetta);
     return etichetta;
 }
 

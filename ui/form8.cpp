@@ -6,13 +6,17 @@
 #include "ui/controlli.h"
 #include "ui/diagramma.h"
 #include "ui/filtrotasti.h"
+#include "ui/scorrimento.h"
 #include "ui/twips.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QResizeEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <vector>
@@ -24,19 +28,36 @@ namespace {
 const char* const titolo =
     "Misura della distanza di un bersaglio attivo mediante la riflessione dal fondo";
 
-// The restored window's client area.
+// The client area that the window always had when restored, now the least
+// it can be made.
 constexpr int larghezzaTwips = 4680;
 constexpr int altezzaTwips = 3195;
+
+// The free part of the screen that the restored window takes at most,
+// leaving room for its frame and the desktop's panels: nine tenths.
+constexpr int decimiSchermo = 9;
 
 } // namespace
 
 Form8::Form8(QWidget* parent)
-    : QWidget(parent), diagramma_(new Diagramma(this)), annuncio_(new Annuncio(this))
+    : QWidget(parent),
+      scorrimento_(new Scorrimento(this)),
+      modulo_(new QWidget),
+      diagramma_(new Diagramma(modulo_)),
+      annuncio_(new Annuncio(this))
 {
     setWindowTitle(QString::fromUtf8(titolo));
     setFont(carattere(Carattere::finestra));
-    resize(rettangoloDaTwips(0, 0, larghezzaTwips, altezzaTwips).size());
+    modulo_->setObjectName(QStringLiteral("Modulo"));
+    scorrimento_->setWidget(modulo_);
+    auto* const disposizione = new QVBoxLayout(this);
+    disposizione->setContentsMargins(0, 0, 0, 0);
+    disposizione->addWidget(scorrimento_);
+    // The chart reaches down to the form's bottom, which the window's
+    // height moves where the form fits.
+    modulo_->installEventFilter(this);
     creaControlli();
+    dimensiona();
     connect(Command1, &QPushButton::clicked, this, &Form8::Command1_Click);
     // What is typed into either data field passes the keystroke filter.
     auto* const filtro = new FiltroTasti(filtranumerico, this);
@@ -44,9 +65,32 @@ Form8::Form8(QWidget* parent)
     Text2->installEventFilter(filtro);
 }
 
+void Form8::dimensiona()
+{
+    // The form is as large as its controls and the chart reach.
+    QRect esteso = Diagramma::zona();
+    for (const QWidget* w : creati_)
+        esteso |= w->geometry();
+    const QSize modulo(esteso.right() + 1, esteso.bottom() + 1);
+    modulo_->setMinimumSize(modulo);
+
+    // Restored, the window shows the whole form, with the scroll bars it
+    // needs where the screen is smaller.
+    const QSize libero = screen()->availableGeometry().size();
+    const QSize limite(libero.width() * decimiSchermo / 10, libero.height() * decimiSchermo / 10);
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scorrimento_);
+    QSize voluta = modulo;
+    if (voluta.height() > limite.height())
+        voluta.rwidth() += barra;
+    if (voluta.width() > limite.width())
+        voluta.rheight() += barra;
+    setMinimumSize(rettangoloDaTwips(0, 0, larghezzaTwips, altezzaTwips).size().boundedTo(limite));
+    resize(voluta.boundedTo(limite));
+}
+
 void Form8::creaControlli()
 {
-    creati_ = ui::creaControlli(this);
+    creati_ = ui::creaControlli(modulo_);
     Text1 = controllo<riga("Text1")>(creati_);
     Text2 = controllo<riga("Text2")>(creati_);
     Command1 = controllo<riga("Command1")>(creati_);
@@ -62,6 +106,8 @@ void Form8::creaControlli()
     std::sort(focalizzabili.begin(), focalizzabili.end());
     for (std::size_t i = 1; i < focalizzabili.size(); ++i)
         setTabOrder(focalizzabili[i - 1].second, focalizzabili[i].second);
+    for (const auto& [ordine, controllo] : focalizzabili)
+        controllo->installEventFilter(this);
     focalizzabili.front().second->setFocus();
 }
 
@@ -72,6 +118,7 @@ void Form8::Command1_Click()
     // A run that failed stopped where it failed and what it drew stays; the
     // old result beside the new inputs would be wrong, so it goes.
     Label3->setText(QString::fromStdString(esito.risultato));
+    scorrimento_->ensureWidgetVisible(Label3);
     // Heard at once, while the focus stays on the button.
     annunciaRisultato(*annuncio_, *Label3);
     if (!esito.errore.empty())
@@ -87,12 +134,21 @@ void Form8::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void Form8::resizeEvent(QResizeEvent* event)
+bool Form8::eventFilter(QObject* oggetto, QEvent* event)
 {
-    // The window's own size, not the event's: shown maximized on Wayland,
-    // the window had its full size when the event of its first size came.
-    diagramma_->seguiFinestra(size());
-    QWidget::resizeEvent(event);
+    if (oggetto == modulo_ && event->type() == QEvent::Resize)
+        diagramma_->seguiFinestra(modulo_->size());
+    // The focus moved by the keyboard or by the program: the control that
+    // has it scrolls into view. A click, or the focus that comes back with
+    // the window or after a menu, leaves the form where it was, so that
+    // nothing moves under the pointer.
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason perche = static_cast<QFocusEvent*>(event)->reason();
+        if (perche != Qt::MouseFocusReason && perche != Qt::ActiveWindowFocusReason &&
+            perche != Qt::PopupFocusReason)
+            scorrimento_->ensureWidgetVisible(static_cast<QWidget*>(oggetto));
+    }
+    return QWidget::eventFilter(oggetto, event);
 }
 
 void Form8::coloraEtichette()

@@ -2,7 +2,8 @@
 #pragma once
 
 // The program's one window. It builds the chart and its eighteen controls
-// from the table in controlli.h, runs the chart's calculation on the texts of
+// from the table in controlli.h on a form that scrolls where the window is
+// smaller, runs the chart's calculation on the texts of
 // the two data fields when "Calcolo" is clicked, and shows the result and
 // announces it, or the failure. It does no arithmetic of its own.
 
@@ -18,6 +19,7 @@ namespace ui {
 
 class Annuncio;
 class Diagramma;
+class Scorrimento;
 
 class Form8 : public QWidget
 {
@@ -28,13 +30,18 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* oggetto, QEvent* event) override;
 
 private:
     void Command1_Click();
     void creaControlli();
     void coloraEtichette();
+    void dimensiona();
 
+    // The form, which holds the chart and the controls, in the scroll area
+    // that fills the window.
+    Scorrimento* scorrimento_ = nullptr;
+    QWidget* modulo_ = nullptr;
     Diagramma* diagramma_ = nullptr;
     Annuncio* annuncio_ = nullptr;
     Creati creati_{}; // every control, row by row of the table

@@ -294,8 +294,15 @@ def prova_albero(p):
     etichette = [o for o in oggetti if ruolo_di(o) == nome_ruolo("LABEL")]
     p.verifica(sorted(o.name for o in etichette) == sorted(ETICHETTE),
                "the labels read as their captions", str([o.name for o in etichette]))
-    p.verifica(all("showing" in stati(o) and "focusable" not in stati(o) for o in etichette),
-               "the labels are showing and never take the focus")
+    # The result, labelled by its caption, takes the focus when clicked, for
+    # its number to be copied; Tab never reaches it (the Tab stops below).
+    risultati = [o for o in etichette if etichettato_da(o)]
+    p.verifica(len(risultati) == 1 and "focusable" in stati(risultati[0]),
+               "the result alone can take the focus, for copying",
+               str([descrivi(o) for o in risultati]))
+    p.verifica(all("showing" in stati(o) and ("focusable" not in stati(o) or o in risultati)
+                   for o in etichette),
+               "the labels are showing and the others never take the focus")
     senza_nome = [descrivi(o) for o in oggetti if "focusable" in stati(o) and not o.name.strip()]
     p.verifica(not senza_nome, "no unnamed focusable object", ", ".join(senza_nome))
     spaziati = [descrivi(o) for o in oggetti if "  " in o.name or o.name != o.name.strip()]

@@ -3,6 +3,8 @@
 #include "caso.h"
 #include "registro.h"
 
+#include "calc/distanza.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -269,6 +271,91 @@ TEST_F(Run, RidisegnaCioCheLaRunHaDisegnato)
     const auto telaio = cornice();
     attese.insert(attese.end(), telaio.begin(), telaio.end());
     EXPECT_EQ(prima.operazioni, attese);
+}
+
+// The chart read under the pointer, pixel by pixel (15 twips at 96 dpi):
+// x twips across is the angle (x - 500) / 64.4 degrees, and a pixel reads at
+// its middle, to a tenth of a degree, held within the curve's 1° to the
+// angle of its last point.
+double twipsA(double gradi)
+{
+    return 500 + 64.4 * gradi;
+}
+
+struct Lettura : prova::Caso
+{
+    const char* profondita;
+    double h;
+    int pixel;             // across the window, from twips 15 × pixel
+    std::size_t fermaDopo; // the points a run plotted before it stopped; 0: all
+    double fine;           // the angle of its last point
+    bool letta;            // a reading there
+};
+
+class LettureDelGrafico : public Run, public testing::WithParamInterface<Lettura>
+{};
+
+TEST_P(LettureDelGrafico, LaCurvaSottoIlPuntatore)
+{
+    const auto& caso = GetParam();
+    calc::Esito esito = calc::calcolodist(area, caso.profondita, "7");
+    if (caso.fermaDopo != 0)
+        esito.puntiCurva = caso.fermaDopo;
+    const auto lettura = calc::letturagrafico(esito, 15.0 * caso.pixel, 15.0 * (caso.pixel + 1));
+    ASSERT_EQ(lettura.has_value(), caso.letta);
+    if (!caso.letta)
+        return;
+    const double b =
+        std::clamp(std::round((15 * (caso.pixel + 0.5) - 500) / 64.4 * 10) / 10, 1.0, caso.fine);
+    EXPECT_EQ(lettura->angolo, b);
+    // d = 2h / tan(b) with pi taken as 3.14159, no higher than 100 km.
+    const double d = 2 * caso.h / std::tan(3.14159 * b / 180);
+    EXPECT_NEAR(lettura->distanza, std::min(d, 100000.0), 1e-9 * std::fabs(d));
+    EXPECT_EQ(lettura->oltre, d > 100000);
+
+    // The curve's plotted point at that angle reads the same through the
+    // chart's scale of 0.0224 twips per metre.
+    const auto curva = this->curva();
+    const double x = twipsA(b);
+    const auto vicino = std::min_element(curva.begin(), curva.end(), [x](auto& p, auto& q) {
+        return std::fabs(p.x1 - x) < std::fabs(q.x1 - x);
+    });
+    EXPECT_NEAR(vicino->x1, x, 0.01);
+    EXPECT_NEAR((8240 - vicino->y1) / 0.0224, lettura->distanza, 0.1);
+}
+
+// 1,901 points reach 1° + 1900 × 0.01° = 20°, at 1788 twips, in pixel 119.
+constexpr std::size_t fino20 = 1901;
+
+INSTANTIATE_TEST_SUITE_P(
+    Puntatore, LettureDelGrafico,
+    testing::Values(Lettura{{"esempio"}, "1000", 1000, 63, 0, 50, true}, // 7.0°
+                    Lettura{{"oltreIlTetto"}, "10000", 10000, 54, 0, 50, true},
+                    Lettura{{"negativa"}, "-1000", -1000, 150, 0, 50, true},
+                    // The pixels of the curve's first (564.4 twips) and last
+                    // (3720) points read them, whatever their middle.
+                    Lettura{{"primo"}, "1000", 1000, 37, 0, 50, true},
+                    Lettura{{"ultimo"}, "1000", 1000, 248, 0, 50, true},
+                    Lettura{{"finoAllInterruzione"}, "1000", 1000, 119, fino20, 20, true},
+                    // Before the curve, at the vertical axis, past 50° and
+                    // past where a run stopped.
+                    Lettura{{"primaDellaCurva"}, "1000", 1000, 36, 0, 50, false},
+                    Lettura{{"origine"}, "1000", 1000, 33, 0, 50, false},
+                    Lettura{{"dopoLaFine"}, "1000", 1000, 249, 0, 50, false},
+                    Lettura{{"dopoLInterruzione"}, "1000", 1000, 120, fino20, 20, false}),
+    prova::NomeCaso{});
+
+TEST_F(Run, LetturaInMetriInteriESoloDoveCEUnaCurva)
+{
+    // The worked example, read at 7° as the result field shows it.
+    const calc::Esito esempio = calc::calcolodist(area, "1000", "7");
+    const auto lettura = calc::letturagrafico(esempio, twipsA(7) - 7.5, twipsA(7) + 7.5);
+    ASSERT_TRUE(lettura.has_value());
+    EXPECT_EQ(calc::testorisultato(lettura->distanza), "16288");
+    // No curve: before any run, or for a depth whose first point failed.
+    EXPECT_FALSE(calc::letturagrafico(calc::Esito{}, twipsA(7) - 7.5, twipsA(7) + 7.5));
+    const calc::Esito fallita = calc::calcolodist(area, prova::conZeri("1", 308), "7");
+    EXPECT_FALSE(calc::letturagrafico(fallita, twipsA(7) - 7.5, twipsA(7) + 7.5));
 }
 
 } // namespace

@@ -49,9 +49,10 @@ campo() { "$dpkg_deb" -f "$pacchetto" "$1"; }
 [[ -n $(campo Maintainer) ]] || fallisce "no Maintainer"
 [[ -n $(campo Description) ]] || fallisce "no Description"
 nomi() { tr ',|' '\n\n' <<<"$1" | awk '{ print $1 }'; }
-# The face of the window's layout, and Qt's Wayland platform so that the
-# window is native in a Wayland session instead of going through XWayland.
-for raccomandato in fonts-liberation2 qt6-wayland; do
+# The face of the window's layout, Qt's Italian texts for its own menus and
+# buttons, and Qt's Wayland platform so that the window is native in a
+# Wayland session instead of going through XWayland.
+for raccomandato in fonts-liberation2 qt6-translations-l10n qt6-wayland; do
     nomi "$(campo Recommends)" | grep -Fqx "$raccomandato" ||
         fallisce "Recommends '$(campo Recommends)' lacks $raccomandato"
 done

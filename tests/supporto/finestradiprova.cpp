@@ -5,6 +5,17 @@
 
 namespace prova {
 
+QSize misuraRipristinata(QSize libero, int barra)
+{
+    const QSize limite(libero.width() * 9 / 10, libero.height() * 9 / 10);
+    QSize misura = modulo;
+    if (misura.height() > limite.height())
+        misura.rwidth() += barra;
+    if (misura.width() > limite.width())
+        misura.rheight() += barra;
+    return misura.boundedTo(limite);
+}
+
 bool FinestraDiProva::apri(bool attiva)
 {
     finestra_.reset();

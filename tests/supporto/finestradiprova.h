@@ -7,12 +7,22 @@
 
 #include "ui/form8.h"
 
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
 #include <memory>
 
 namespace prova {
+
+// The form's size: its controls reach 11895 twips across (Picture2's right
+// edge) and 8495 down (Label11's bottom), 15 twips to a pixel.
+inline const QSize modulo(793, 566);
+
+// The restored window's size on a screen with this free area: the whole
+// form, with room for a scroll bar of this width across the side that does
+// not fit, within nine tenths of the free area.
+QSize misuraRipristinata(QSize libero, int barra);
 
 // apri() in init(), chiudi() in cleanup(). Like a pointer, it lends out the
 // window and the watchdog even when it is const itself.

@@ -106,20 +106,33 @@ QImage graficoAtteso(const std::vector<Operazione>& operazioni, QSize dispositiv
 QString confrontaStriscia(const QImage& vista, const QImage& atteso, double r,
                           const QWidget& finestra)
 {
-    if (vista.size() != atteso.size())
-        return QStringLiteral("the window is %1 x %2 device pixels, expected %3 x %4")
+    if (vista.size() != finestra.size() * r)
+        return QStringLiteral("the window is %1 x %2 device pixels, not its size at ratio %3")
             .arg(vista.width())
             .arg(vista.height())
-            .arg(atteso.width())
-            .arg(atteso.height());
+            .arg(r);
 
-    // The controls' rectangles in device pixels, each device pixel that they
-    // touch; the chart's own widget is what is compared.
+    // The form that holds the chart and the controls, and where it lies in
+    // the window, in device pixels. Scrolled by a fraction of a device pixel
+    // (at a ratio that no small scroll step keeps whole), the canvas is
+    // copied to the nearest whole device pixels, one to one all the same.
+    const auto* const diagramma = finestra.findChild<const ui::Diagramma*>();
+    if (diagramma == nullptr)
+        return QStringLiteral("no chart");
+    const QWidget& modulo = *diagramma->parentWidget();
+    const QPoint origine = (QPointF(modulo.mapTo(&finestra, QPoint(0, 0))) * r).toPoint();
+    // What of the form the window shows: the part within its parent (the
+    // scroll area's viewport, or the window itself).
+    const QWidget& cornice = *modulo.parentWidget();
+    const QRect mostrato(cornice.mapTo(&finestra, QPoint(0, 0)) * r, cornice.size() * r);
+
+    // The controls' rectangles in device pixels of the window, each device
+    // pixel that they touch; the chart's own widget is what is compared.
     std::vector<QRect> controlli;
-    for (const QWidget* w : finestra.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!w->isVisible() || qobject_cast<const ui::Diagramma*>(w) != nullptr)
+    for (const QWidget* w : modulo.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible() || w == diagramma)
             continue;
-        const QRectF g(w->geometry());
+        const QRectF g(QRectF(w->geometry()).translated(modulo.mapTo(&finestra, QPoint(0, 0))));
         controlli.push_back(QRect(QPoint(static_cast<int>(std::floor(g.left() * r)),
                                          static_cast<int>(std::floor(g.top() * r))),
                                   QPoint(static_cast<int>(std::ceil((g.right() + 1) * r)) - 1,
@@ -132,21 +145,25 @@ QString confrontaStriscia(const QImage& vista, const QImage& atteso, double r,
 
     const QRect striscia =
         QRect(QPoint(pixelDispositivo(sinistra, r) - margine, pixelDispositivo(cima, r) - margine),
-              QPoint(pixelDispositivo(destra, r) + margine, vista.height() - 1)) &
-        vista.rect();
+              QPoint(pixelDispositivo(destra, r) + margine,
+                     static_cast<int>(std::ceil(modulo.height() * r)) - 1))
+            .translated(origine) &
+        mostrato & vista.rect();
     QString differenze;
     int quante = 0;
     for (int y = striscia.top(); y <= striscia.bottom(); ++y)
         for (int x = striscia.left(); x <= striscia.right(); ++x) {
             const QRgb visto = vista.pixel(x, y) | 0xFF000000;
-            if (visto == atteso.pixel(x, y) || sottoControllo(QPoint(x, y)))
+            const QPoint nelModulo = QPoint(x, y) - origine;
+            const QRgb previsto = atteso.valid(nelModulo) ? atteso.pixel(nelModulo) : 0;
+            if (visto == previsto || sottoControllo(QPoint(x, y)))
                 continue;
             if (++quante <= 5)
                 differenze += QStringLiteral("(%1, %2) is %3, expected %4; ")
                                   .arg(x)
                                   .arg(y)
                                   .arg(visto, 8, 16)
-                                  .arg(atteso.pixel(x, y), 8, 16);
+                                  .arg(previsto, 8, 16);
         }
     if (quante > 0)
         differenze += QStringLiteral("%1 device pixels differ at ratio %2").arg(quante).arg(r);

@@ -50,8 +50,10 @@ QImage graficoAtteso(const std::vector<Operazione>& operazioni, QSize dispositiv
 // Compares the grabbed window with the expected picture over the chart's
 // strip and a margin of a few device pixels around it (from the frame's left
 // edge to the end of the horizontal axis, from the top grid line to the
-// window's bottom), except where the window's controls lie. Empty when they
-// agree; otherwise the differences, the first few by place.
+// form's bottom), where the form shows in the window and the controls do not
+// lie. The expected picture is the form's, unscrolled, and is compared at
+// the form's place in the window, to the nearest device pixel. Empty when
+// they agree; otherwise the differences, the first few by place.
 QString confrontaStriscia(const QImage& vista, const QImage& atteso, double r,
                           const QWidget& finestra);
 

@@ -44,15 +44,25 @@ QStringList mancanti(const QString& testo, const QStringList& frasi)
 
 // The window's accessible child of that role, found as a screen reader walks
 // the tree.
-QAccessibleInterface* parte(QWidget& finestra, QAccessible::Role ruolo)
+// The first object of that role below dove, as a screen reader walks the
+// tree: through the scroll area that holds the form.
+QAccessibleInterface* cerca(QAccessibleInterface* dove, QAccessible::Role ruolo)
 {
-    QAccessibleInterface* const finestraAccessibile = interfaccia(&finestra);
-    for (int i = 0; i < finestraAccessibile->childCount(); ++i) {
-        QAccessibleInterface* const figlio = finestraAccessibile->child(i);
-        if (figlio != nullptr && figlio->role() == ruolo)
+    for (int i = 0; i < dove->childCount(); ++i) {
+        QAccessibleInterface* const figlio = dove->child(i);
+        if (figlio == nullptr)
+            continue;
+        if (figlio->role() == ruolo)
             return figlio;
+        if (QAccessibleInterface* const trovato = cerca(figlio, ruolo))
+            return trovato;
     }
     return nullptr;
+}
+
+QAccessibleInterface* parte(QWidget& finestra, QAccessible::Role ruolo)
+{
+    return cerca(interfaccia(&finestra), ruolo);
 }
 
 } // namespace
@@ -157,10 +167,11 @@ void TestAccessibilita::ruoli()
     const QPoint origine = banco_.finestra().mapToGlobal(QPoint(0, 0));
     QCOMPARE(grafico->rect(), QRect(origine + QPoint(500 / 15, 6000 / 15),
                                     QSize((3880 - 500) / 15, (8240 - 6000) / 15)));
-    QCOMPARE(grafico->parent()->object(), &banco_.finestra());
-    // Found where it is listed, as screen readers walk the tree both ways.
-    QAccessibleInterface* const finestra = interfaccia(&banco_.finestra());
-    QCOMPARE(finestra->child(finestra->indexOfChild(grafico)), grafico);
+    // On the form beside the controls, found where it is listed, as screen
+    // readers walk the tree both ways.
+    QAccessibleInterface* const modulo = grafico->parent();
+    QCOMPARE(modulo->object(), banco_.controllo<QWidget>("Text1")->parentWidget());
+    QCOMPARE(modulo->child(modulo->indexOfChild(grafico)), grafico);
 }
 
 void TestAccessibilita::nomiComeParole()

@@ -12,6 +12,8 @@
 #include "ui/riquadroimmagine.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QtTest>
 
 #include <optional>
@@ -78,9 +80,13 @@ QImage TestAltaDpi::schermata() const
 void TestAltaDpi::scala()
 {
     QCOMPARE(banco_.finestra().devicePixelRatioF(), qreal(rapporto));
-    // Restored, the client area is 4680 × 3195 twips, in logical pixels.
-    QCOMPARE(banco_.finestra().size(), QSize(312, 213));
-    QCOMPARE(schermata().size(), QSize(312, 213) * rapporto);
+    // Restored, as large as the form or the screen allows, in logical pixels.
+    const ui::Form8& finestra = banco_.finestra();
+    const QSize atteso =
+        prova::misuraRipristinata(finestra.screen()->availableGeometry().size(),
+                                  finestra.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    QCOMPARE(finestra.size(), atteso);
+    QCOMPARE(schermata().size(), atteso * rapporto);
 }
 
 void TestAltaDpi::geometria_data()

@@ -12,10 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolTip>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -65,6 +69,8 @@ private Q_SLOTS:
     void graficoPrimaDelRun();
     void graficoDopoIlRun();
     void curvaSullAsse();
+    void letturaSottoIlPuntatore_data();
+    void letturaSottoIlPuntatore();
 
 private:
     void calcola(const QString& profondita, const QString& angolo);
@@ -168,7 +174,10 @@ void TestForm8::controlli()
             colore.isValid() ? colore : banco_.finestra().palette().color(QPalette::WindowText);
         QCOMPARE(etichetta->palette().color(QPalette::WindowText), atteso);
         QCOMPARE(etichetta->autoFillBackground(), opaca);
-        QCOMPARE(etichetta->focusPolicy(), Qt::NoFocus);
+        // Labels never take the focus from the keyboard; the result takes it
+        // when clicked, for its text to be copied.
+        QCOMPARE(etichetta->focusPolicy(),
+                 w->objectName() == QLatin1String("Label3") ? Qt::ClickFocus : Qt::NoFocus);
         QCOMPARE(etichetta->alignment(), Qt::AlignLeft | Qt::AlignTop);
         // The text fits: wrapped within the width, the ink of its last line
         // (all but the descent) inside the box.
@@ -246,8 +255,16 @@ void TestForm8::avvio()
     QCOMPARE(banco_.controllo<QLineEdit>("Text2")->text(), QStringLiteral("1"));
     QVERIFY(banco_.controllo<QLabel>("Label3")->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), banco_.controllo<QWidget>("Command1"));
-    // Restored, the client area is 4680 × 3195 twips.
-    QCOMPARE(banco_.finestra().size(), QSize(312, 213));
+    // Restored on the offscreen platform's 800 × 800 screen: nine tenths of
+    // its width, and the form's height with room for the scroll bar below.
+    ui::Form8& finestra = banco_.finestra();
+    QCOMPARE(finestra.screen()->availableGeometry().size(), QSize(800, 800));
+    const int barra = finestra.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QCOMPARE(finestra.size(), QSize(720, 566 + barra));
+    QCOMPARE(finestra.size(), prova::misuraRipristinata(QSize(800, 800), barra));
+    // It can be made no smaller than the client area it always had when
+    // restored, 4680 × 3195 twips.
+    QCOMPARE(finestra.minimumSize(), QSize(312, 213));
 }
 
 void TestForm8::ordineTab()
@@ -382,6 +399,104 @@ void TestForm8::curvaSullAsse()
     QCOMPARE(pixelCurva(1, 20).y(), 549);
     QCOMPARE(vista.pixel(pixelCurva(1, 20)), blu);
     QCOMPARE(vista.pixel(pixelCurva(1, 45)), blu);
+}
+
+void TestForm8::letturaSottoIlPuntatore_data()
+{
+    QTest::addColumn<QString>("profondita");
+    QTest::addColumn<QString>("angolo");
+    QTest::addColumn<QPoint>("punto");   // logical pixels of the window
+    QTest::addColumn<QString>("atteso"); // empty: no tooltip
+
+    // The tooltip's reading, from the rule: the middle of the pixel is
+    // (x + 0.5) * 15 twips across, (twips - 500) / 64.4 degrees, shown to a
+    // tenth and held within the curve's 1° to 50°; d = 2h / tan(b) with pi
+    // taken as 3.14159, in whole metres, or beyond the 100 km line.
+    const auto lettura = [](const char* h, int x) {
+        const double b = std::clamp(std::round(((x + 0.5) * 15 - 500) / 64.4 * 10) / 10, 1.0, 50.0);
+        const double d = 2 * std::stod(h) / std::tan(3.14159 * b / 180);
+        const QString distanza = d > 100000
+                                     ? QStringLiteral("d oltre 100 km")
+                                     : QStringLiteral("d = %1 m").arg(std::floor(d), 0, 'f', 0);
+        return QStringLiteral("Per h = %1 m e b = %2°: %3")
+            .arg(QLatin1String(h), QString::number(b, 'f', 1), distanza);
+    };
+    // The grid runs from 500 to 3720 twips across (pixels 33 to 248) and
+    // from 6000 to 8240 down (pixels 400 to 549).
+    QTest::newRow("esempio") << "1000"
+                             << "7" << QPoint(63, 450) << lettura("1000", 63);
+    QCOMPARE(lettura("1000", 63), QStringLiteral("Per h = 1000 m e b = 7.0°: d = 16288 m"));
+    QTest::newRow("cima") << "1000"
+                          << "7" << QPoint(100, 400) << lettura("1000", 100);
+    // The pixels of the 50° line and of the curve's first point.
+    QTest::newRow("asse") << "1000"
+                          << "7" << QPoint(248, 549) << lettura("1000", 248);
+    QCOMPARE(lettura("1000", 248), QStringLiteral("Per h = 1000 m e b = 50.0°: d = 1678 m"));
+    QTest::newRow("1grado") << "1000"
+                            << "7" << QPoint(37, 450) << lettura("1000", 37);
+    // Under "100 Km" and "0        0", which lie over the grid's corners.
+    QTest::newRow("sotto100Km") << "1000"
+                                << "7" << QPoint(40, 402) << lettura("1000", 40);
+    QTest::newRow("sotto0") << "1000"
+                            << "7" << QPoint(38, 545) << lettura("1000", 38);
+    QTest::newRow("oltre100km") << "10000"
+                                << "7" << QPoint(54, 500) << lettura("10000", 54);
+    QCOMPARE(lettura("10000", 54), QStringLiteral("Per h = 10000 m e b = 4.9°: d oltre 100 km"));
+    QTest::newRow("negativa") << "-1000"
+                              << "7" << QPoint(150, 420) << lettura("-1000", 150);
+    // A run that fails on its zero angle has drawn the whole curve first.
+    QTest::newRow("angolozero") << "1000"
+                                << "0" << QPoint(120, 480) << lettura("1000", 120);
+    // No curve: before 1°, off the grid, and after a run that stopped
+    // before its curve.
+    QTest::newRow("primadi1grado") << "1000"
+                                   << "7" << QPoint(36, 450) << "";
+    QTest::newRow("sinistra") << "1000"
+                              << "7" << QPoint(20, 450) << "";
+    QTest::newRow("sopra") << "1000"
+                           << "7" << QPoint(63, 399) << "";
+    QTest::newRow("sotto") << "-1000"
+                           << "7" << QPoint(63, 551) << "";
+    QTest::newRow("destra") << "1000"
+                            << "7" << QPoint(249, 450) << "";
+    QTest::newRow("profonditaenorme")
+        << "1" + QString(308, QLatin1Char('0')) << "7" << QPoint(63, 450) << "";
+}
+
+void TestForm8::letturaSottoIlPuntatore()
+{
+    QFETCH(QString, profondita);
+    QFETCH(QString, angolo);
+    QFETCH(QPoint, punto);
+    QFETCH(QString, atteso);
+
+    ingrandisci();
+    ui::Form8& finestra = banco_.finestra();
+    // The tooltip the window shows when the pointer rests at punto: Qt asks
+    // the widget under the pointer, and its parents in turn.
+    const auto chiedi = [&finestra, punto]() -> QString {
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+            return QStringLiteral("(an old tooltip stays)");
+        QWidget* const sotto = finestra.childAt(punto);
+        QWidget* const chiesto = sotto != nullptr ? sotto : &finestra;
+        QHelpEvent domanda(QEvent::ToolTip, chiesto->mapFrom(&finestra, punto),
+                           finestra.mapToGlobal(punto));
+        QApplication::sendEvent(chiesto, &domanda);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // Nothing before the first run.
+    QCOMPARE(chiedi(), QString());
+    const bool fallisce = angolo == QLatin1String("0") || profondita.size() > 300;
+    if (fallisce)
+        banco_.sorvegliante().attendi();
+    calcola(profondita, angolo);
+    QCOMPARE(banco_.sorvegliante().visti.size(), std::size_t{fallisce ? 1U : 0U});
+    QCOMPARE(chiedi(), atteso);
+    // Kept for the chart the window keeps, until the next run.
+    finestra.repaint();
+    QCOMPARE(chiedi(), atteso);
+    QToolTip::hideText();
 }
 
 MISURA_TEST_MAIN(TestForm8)
