@@ -22,21 +22,12 @@ if [[ -z "${PICCOLO_XVFB:-}" ]]; then
 fi
 programma=$(realpath -- "$1")
 
-titolo="Misura della distanza di un bersaglio attivo mediante la riflessione dal fondo"
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/piccolo_e2e.XXXXXX")
+# shellcheck source=comune.sh
+source "$(dirname -- "${BASH_SOURCE[0]}")/comune.sh"
 pid_openbox=""
 pid_programma=""
-falliti=0
 
-ok() { echo "OK      $*"; }
-ko() {
-    falliti=$((falliti + 1))
-    echo "FAIL    $*"
-}
-fatale() {
-    ko "$*"
-    exit 1
-}
 pulisci() {
     local stato=$?
     ((falliti == 0)) || stato=1
@@ -52,21 +43,8 @@ pulisci() {
 }
 trap pulisci EXIT
 
-# Runs a check every 0.2 s until it holds or the seconds run out.
-attendi() {
-    local fine=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < fine)) || return 1
-        sleep 0.2
-    done
-}
-
-unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS QT_STYLE_OVERRIDE
-unset QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_QPA_PLATFORMTHEME
-export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 LC_ALL=C.UTF-8
-export XDG_RUNTIME_DIR="$tmp/runtime" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
+isola
+export QT_SCALE_FACTOR=2
 
 openbox >"$tmp/openbox.log" 2>&1 &
 pid_openbox=$!
