@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -163,6 +164,11 @@ void TestSchermi::sposta(double r) const
     // placed the window anew: on the other screen, as large as before.
     QTRY_VERIFY(finestra.screen()->name() == nomeSchermo(r) && finestra.size() == dimensioni);
     QTRY_VERIFY(sulloSchermo(finestra, r));
+    // On Qt 6.8 the form is laid out for the new size a moment later; the
+    // window holds the whole form, so once it is, no scroll bar is left.
+    const auto barre = finestra.findChildren<QScrollBar*>();
+    QTRY_VERIFY(std::none_of(barre.begin(), barre.end(),
+                             [](const QScrollBar* b) { return b->isVisible(); }));
 }
 
 void TestSchermi::calcola(const char* profondita) const
