@@ -130,6 +130,14 @@ attiva() { [[ "$(xdotool getactivewindow 2>/dev/null || true)" == "$1" ]]; }
 attendi 10 attiva "$wid" || xdotool windowactivate "$wid" 2>/dev/null || true
 attendi 10 attiva "$wid" || fatale "the window does not get the keyboard focus"
 
+# Where Windows has "MS Sans Serif", as wine does, the window's texts use it.
+carattere=$("$vino" "$sonda" carattere | tr -d '\r')
+if [[ "$carattere" == "MS Sans Serif" ]]; then
+    ok "the window's texts are in MS Sans Serif"
+else
+    ko "the window's texts are in \"$carattere\", not MS Sans Serif"
+fi
+
 # Where a control is, in the window's device pixels, worked out by sonda.
 centro() { "$vino" "$sonda" centro "$1" "$larghezza" "$altezza" | tr -d '\r'; }
 read -r calcolo_x calcolo_y < <(centro Command1)

@@ -3,6 +3,8 @@
 // platform, screen and fonts as the program itself, in a window of the same
 // size that is never shown on the screen:
 //
+//   sonda carattere
+//       prints the family of the font the window's texts are drawn with;
 //   sonda centro NOME LARGHEZZA ALTEZZA
 //       prints where the control NOME's centre is, in device pixels from the
 //       client area's top-left corner, in a window of that many device pixels;
@@ -16,6 +18,7 @@
 #include "ui/form8.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
@@ -57,6 +60,13 @@ int centro(const char* nome, QSize dispositivo, double r)
     }
     const QPoint c = inDispositivo(controllo->geometry(), r).center();
     std::printf("%d %d\n", c.x(), c.y());
+    return 0;
+}
+
+int carattere()
+{
+    const Form8 finestra;
+    std::printf("%s\n", qPrintable(QFontInfo(finestra.font()).family()));
     return 0;
 }
 
@@ -104,11 +114,14 @@ int main(int argc, char* argv[])
     QApplication applicazione(argc, argv);
     const double r = QGuiApplication::primaryScreen()->devicePixelRatio();
     const QStringList argomenti = QApplication::arguments();
+    if (argomenti.size() == 2 && argomenti[1] == QLatin1String("carattere"))
+        return carattere();
     if (argomenti.size() == 5 && argomenti[1] == QLatin1String("centro"))
         return centro(argv[2], QSize(argomenti[3].toInt(), argomenti[4].toInt()), r);
     if (argomenti.size() == 6 && argomenti[1] == QLatin1String("confronta"))
         return confronta(argomenti[2], argv[3], argv[4], argv[5], r);
-    std::fprintf(stderr, "usage: sonda centro NOME LARGHEZZA ALTEZZA\n"
+    std::fprintf(stderr, "usage: sonda carattere\n"
+                         "       sonda centro NOME LARGHEZZA ALTEZZA\n"
                          "       sonda confronta SCHERMATA PROFONDITA ANGOLO RISULTATO\n");
     return 2;
 }
