@@ -131,7 +131,7 @@ attendi 10 attiva "$wid" || xdotool windowactivate "$wid" 2>/dev/null || true
 attendi 10 attiva "$wid" || fatale "the window does not get the keyboard focus"
 
 # Where Windows has "MS Sans Serif", as wine does, the window's texts use it.
-carattere=$("$vino" "$sonda" carattere | tr -d '\r')
+carattere=$("$vino" "$sonda" carattere)
 if [[ "$carattere" == "MS Sans Serif" ]]; then
     ok "the window's texts are in MS Sans Serif"
 else
@@ -139,7 +139,7 @@ else
 fi
 
 # Where a control is, in the window's device pixels, worked out by sonda.
-centro() { "$vino" "$sonda" centro "$1" "$larghezza" "$altezza" | tr -d '\r'; }
+centro() { "$vino" "$sonda" centro "$1" "$larghezza" "$altezza"; }
 read -r calcolo_x calcolo_y < <(centro Command1)
 read -r angolo_x angolo_y < <(centro Text2)
 clic() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
