@@ -357,7 +357,9 @@ void TestSchermi::nienteSottoLAsse()
 int main(int argc, char* argv[])
 {
     // One offscreen screen per ratio, described in a file for the platform.
-    QTemporaryDir cartella;
+    // In the current folder and named from there: the platform's options are
+    // split at colons, which a Windows path has after its drive letter.
+    QTemporaryDir cartella(QStringLiteral("schermi-XXXXXX"));
     if (!cartella.isValid())
         qFatal("no temporary directory");
     QJsonArray schermi;
@@ -369,7 +371,8 @@ int main(int argc, char* argv[])
                                    {"width", larghezzaSchermo},
                                    {"height", 3000},
                                    {"dpr", r}});
-    const QString percorso = cartella.filePath(QStringLiteral("schermi.json"));
+    const QString percorso =
+        QDir::current().relativeFilePath(cartella.filePath(QStringLiteral("schermi.json")));
     QFile file(percorso);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(QJsonDocument(QJsonObject{{"screens", schermi}}).toJson()) < 0)

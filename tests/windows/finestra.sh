@@ -197,7 +197,7 @@ ok "Enter takes the message box away and the program goes on"
 # --- Closing -------------------------------------------------------------------
 
 xdotool windowactivate "$wid" 2>/dev/null || true
-xdotool key --window "$wid" alt+F4
+xdotool key alt+F4
 finito() { ! vivo; }
 attendi 20 finito || fatale "the program is still running 20 s after Alt+F4"
 stato=0
