@@ -81,6 +81,9 @@ attendi() {
 export WINEPREFIX=$tmp/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset WINEPATH
 wineboot --init
+# Windows keeps its fonts, MS Sans Serif among them, in its Fonts folder;
+# Debian's wine looks for its own (fonts-wine) there too, so they go there.
+cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 if ((scala != 100)); then
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $((96 * scala / 100)) /f
 fi
@@ -130,12 +133,15 @@ attiva() { [[ "$(xdotool getactivewindow 2>/dev/null || true)" == "$1" ]]; }
 attendi 10 attiva "$wid" || xdotool windowactivate "$wid" 2>/dev/null || true
 attendi 10 attiva "$wid" || fatale "the window does not get the keyboard focus"
 
-# Where Windows has "MS Sans Serif", as wine does, the window's texts use it.
+# Where Windows has "MS Sans Serif", as wine does, the window's texts use it;
+# on a scaled screen that bitmap font gives way to a face that scales, here
+# (wine has no Microsoft Sans Serif) the Liberation Sans of Debian.
+if ((scala == 100)); then voluto="MS Sans Serif"; else voluto="Liberation Sans"; fi
 carattere=$("$vino" "$sonda" carattere)
-if [[ "$carattere" == "MS Sans Serif" ]]; then
-    ok "the window's texts are in MS Sans Serif"
+if [[ "$carattere" == "$voluto" ]]; then
+    ok "the window's texts are in $carattere"
 else
-    ko "the window's texts are in \"$carattere\", not MS Sans Serif"
+    ko "the window's texts are in \"$carattere\", not $voluto"
 fi
 
 # Where a control is, in the window's device pixels, worked out by sonda.
@@ -160,7 +166,23 @@ digita '1a0 00'
 clic "$calcolo_x" "$calcolo_y"
 sleep 2
 import -window "$wid" "$schermate/finestra-$scala.png"
-if "$vino" "$sonda" confronta "$schermate/finestra-$scala.png" 1000 7 16288; then
+# At a fractional scale wine tells Qt of a client area a few rows shorter
+# than the X window it maps, and those rows stay black: not the program's
+# pixels (it paints nothing black across the whole window), so they are left
+# out of the comparison, and said.
+confrontata=$tmp/confrontata.png
+cp "$schermate/finestra-$scala.png" "$confrontata"
+nere=0
+riga_nera() {
+    [[ "$(convert "$confrontata" -crop "${larghezza}x1+0+$((altezza - 1 - nere))" +repage \
+        -format '%[fx:maxima]' info:)" == 0 ]]
+}
+while ((nere < 20)) && riga_nera; do nere=$((nere + 1)); done
+if ((nere > 0)); then
+    echo "NOTE    the bottom $nere rows of the client area are black, unpainted: left out"
+    convert "$confrontata" -crop "${larghezza}x$((altezza - nere))+0+0" +repage "$confrontata"
+fi
+if "$vino" "$sonda" confronta "$confrontata" 1000 7 16288; then
     ok "\"x7\" and \"1a0 00\" typed and a click on \"Calcolo\" show 16288 and the chart of the rule"
 else
     ko "the window after the run is not what 1000 and 7 show (see finestra-$scala.png)"
@@ -196,7 +218,8 @@ ok "Enter takes the message box away and the program goes on"
 
 # --- Closing -------------------------------------------------------------------
 
-xdotool windowactivate "$wid" 2>/dev/null || true
+xdotool windowactivate --sync "$wid" 2>/dev/null || true
+attendi 10 attiva "$wid" || true
 xdotool key alt+F4
 finito() { ! vivo; }
 attendi 20 finito || fatale "the program is still running 20 s after Alt+F4"

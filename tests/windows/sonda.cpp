@@ -49,6 +49,18 @@ QRect inDispositivo(const QRect& logico, double r)
                        static_cast<int>(std::lround(logico.height() * r))));
 }
 
+// The same colours pixel by pixel, whatever the two images' formats.
+bool uguali(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) | 0xFF000000) != (b.pixel(x, y) | 0xFF000000))
+                return false;
+    return true;
+}
+
 int centro(const char* nome, QSize dispositivo, double r)
 {
     Form8 finestra;
@@ -92,10 +104,10 @@ int confronta(const QString& schermata, const char* profondita, const char* ango
     // The result as this platform draws the label that shows it.
     auto* etichetta = finestra.findChild<QLabel*>(QStringLiteral("Label3"));
     etichetta->setText(QString::fromUtf8(risultato));
-    const QImage scritta = etichetta->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect zona = inDispositivo(etichetta->geometry(), r);
-    if (scritta.size() != zona.size() || vista.copy(zona) != scritta)
-        differenze += QStringLiteral("; the result's label at (%1, %2) does not show \"%3\"")
+    if (!uguali(vista.copy(zona), etichetta->grab().toImage()))
+        differenze += QStringLiteral("%1the result's label at (%2, %3) does not show \"%4\"")
+                          .arg(differenze.isEmpty() ? QString() : QStringLiteral("; "))
                           .arg(zona.x())
                           .arg(zona.y())
                           .arg(QString::fromUtf8(risultato));
