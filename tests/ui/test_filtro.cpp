@@ -18,7 +18,9 @@
 
 // The code page as the system's own library reads it.
 #ifdef _WIN32
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <iconv.h>
