@@ -8,6 +8,7 @@
 
 #include "ui/applicazione.h"
 #include "ui/form8.h"
+#include "ui/interfacceaccessibili.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -43,11 +44,12 @@ int main(int argc, char* argv[])
 
     // The same start as the program's own, up to the window it shows.
     QApplication applicazione(argc, argv);
-    form8::presentaApplicazione();
+    ui::presentaApplicazione();
+    ui::installaInterfacceAccessibili();
 
     std::unique_ptr<QWidget> finestra;
     if (std::strcmp(argv[1], "form8") == 0)
-        finestra = std::make_unique<Form8>();
+        finestra = std::make_unique<ui::Form8>();
     else
         finestra = std::make_unique<banco::FinestraNuda>();
     PrimoDisegno osservatore;

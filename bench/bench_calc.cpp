@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The range calculation's own costs: reading a field text and the formula.
 
-#include "calc/calcolo.h"
+#include "calc/distanza.h"
+#include "calc/valoretesto.h"
 
 #include <benchmark/benchmark.h>
 

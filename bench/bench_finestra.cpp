@@ -7,9 +7,11 @@
 #include "finestranuda.h"
 
 #include "ui/form8.h"
+#include "ui/interfacceaccessibili.h"
 #include "ui/metaalte.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -23,10 +25,12 @@ namespace {
 // A run evaluates the formula once per curve point and plots 11,516 points.
 constexpr int puntiRun = 11516;
 
-void click(benchmark::State& stato, Form8* finestra)
+// A click on "Calcolo", as the button gives it: the run, the chart, the
+// result, its announcement and the chart's description.
+void click(benchmark::State& stato, QPushButton* calcolo)
 {
     for (auto _ : stato)
-        finestra->Command1_Click();
+        calcolo->click();
 }
 
 // What a run cannot do without: the formula for 4,901 angles and one 32-bit
@@ -41,7 +45,7 @@ void pavimentoClick(benchmark::State& stato)
         posizioni[i] = (i * 7919) % pixel.size();
     double h = 1;
     for (auto _ : stato) {
-        form8::azzeraMetaAlte();
+        ui::azzeraMetaAlte();
         benchmark::DoNotOptimize(h);
         double somma = 0;
         for (double b = 1; b <= 50; b += 0.01)
@@ -67,18 +71,22 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication applicazione(argc, argv);
+    ui::installaInterfacceAccessibili();
 
-    Form8 finestra;
+    ui::Form8 finestra;
     finestra.showMaximized();
     banco::FinestraNuda nuda;
     nuda.showMaximized();
     if (!QTest::qWaitForWindowExposed(&finestra) || !QTest::qWaitForWindowExposed(&nuda))
         return 1;
     QTest::qWait(100); // let maximizing take effect
+    auto* const calcolo = finestra.findChild<QPushButton*>(QStringLiteral("Command1"));
+    if (calcolo == nullptr)
+        return 1;
     // A run first, so that the repaint copies a frame and a curve.
-    finestra.Command1_Click();
+    calcolo->click();
 
-    benchmark::RegisterBenchmark("click", click, &finestra);
+    benchmark::RegisterBenchmark("click", click, calcolo);
     benchmark::RegisterBenchmark("click_pavimento", pavimentoClick);
     benchmark::RegisterBenchmark("repaint", ridisegno, &finestra);
     benchmark::RegisterBenchmark("repaint_pavimento", ridisegno, &nuda);

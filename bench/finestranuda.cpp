@@ -2,6 +2,7 @@
 #include "finestranuda.h"
 
 #include "ui/fabbricacontrolli.h"
+#include "ui/twips.h"
 
 #include <QFrame>
 
@@ -9,16 +10,16 @@ namespace banco {
 
 FinestraNuda::FinestraNuda(QWidget* parent) : QWidget(parent)
 {
-    setFont(form8::carattere(form8::Carattere::finestra));
-    for (const form8::Controllo& c : form8::controlli) {
-        if (c.tipo != form8::Tipo::immagine) {
-            form8::creaControllo(c, this);
+    setFont(ui::carattere(ui::Carattere::finestra));
+    for (const ui::Controllo& c : ui::controlli) {
+        if (c.tipo != ui::Tipo::immagine) {
+            ui::creaControllo(c, this);
             continue;
         }
         // An empty box with the same border in place of each picture.
         auto* riquadro = new QFrame(this);
         riquadro->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        form8::posiziona(*riquadro, c);
+        riquadro->setGeometry(ui::rettangoloDaTwips(c.sinistra, c.alto, c.larghezza, c.altezza));
     }
 }
 

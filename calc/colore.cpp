@@ -2,7 +2,7 @@
 // How the program's fixed colours stay legible on the window's background:
 // the contrast of WCAG 2, from the relative luminance of each colour.
 
-#include "calc/calcolo.h"
+#include "calc/colore.h"
 
 #include <cmath>
 
@@ -50,15 +50,15 @@ Colore schiarito(Colore colore, int passo)
 
 } // namespace
 
-Colore leggibile(Colore colore, Colore fondo, double minimo)
+Colore leggibile(Colore colore, Colore sfondo, double minimo)
 {
-    if (contrasto(bianco, fondo) <= contrasto(nero, fondo))
+    if (contrasto(bianco, sfondo) <= contrasto(nero, sfondo))
         return colore;
     // Lightening only adds to the luminance: the first step that is lighter
     // than the background by the contrast asked for is the least change.
     for (int passo = 0; passo <= 255; ++passo) {
         const Colore provato = schiarito(colore, passo);
-        if (luminanza(provato) > luminanza(fondo) && contrasto(provato, fondo) >= minimo)
+        if (luminanza(provato) > luminanza(sfondo) && contrasto(provato, sfondo) >= minimo)
             return provato;
     }
     return bianco;

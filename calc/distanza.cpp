@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bottom-reflection formula and the text of its result.
 
-#include "calc/calcolo.h"
+#include "calc/distanza.h"
 #include "calc/errori.h"
 
 #include <array>

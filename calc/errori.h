@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The two failures the calculation can meet, named as the user reads them.
+// The failures of the calculation, named as the user reads them: the one
+// class every unit throws, and the two failures it can meet.
 
-#include "calc/calcolo.h"
+#include <stdexcept>
 
-namespace calc::errori {
+namespace calc {
+
+// Every failure of the calculation; what() names the error for the user.
+class ErroreCalcolo : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace errori {
 
 [[noreturn]] inline void divisioneperzero()
 {
@@ -17,4 +27,6 @@ namespace calc::errori {
     throw ErroreCalcolo("Overflow");
 }
 
-} // namespace calc::errori
+} // namespace errori
+
+} // namespace calc

@@ -3,8 +3,11 @@
 // (0° to 50°), drawn point by point at a fixed place in the lower left of the
 // window, and the calculation run that draws it.
 
-#include "calc/calcolo.h"
+#include "calc/grafico.h"
+
+#include "calc/distanza.h"
 #include "calc/errori.h"
+#include "calc/valoretesto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +37,48 @@ float singola(double valore)
     return static_cast<float>(valore);
 }
 
+// The curve for the depth h, point by point, counting in tracciati the
+// points plotted and stopping after limite of them. The counter accumulates
+// 0.01 in double precision, so rounding adds up: 4,901 points, the last at
+// b = 49.99999999999862. A point out of range fails before it is plotted.
+void traccia(AreaDisegno& area, double h, std::size_t& tracciati, std::size_t limite)
+{
+    using cornice::origineX;
+    using cornice::origineY;
+    for (double b = primoAngolo; b <= ultimoAngolo && tracciati < limite; b += passoAngolo) {
+        const double d = sultetto(distfondo(h, b));
+        const double x = b * twipsPerGrado + origineX;
+        const double y = origineY - d * twipsPerMetro;
+        area.punto(singola(x), singola(y), blu);
+        ++tracciati;
+    }
+}
+
+// What the curve for the depth h plots at the angle b.
+PuntoCurva puntocurva(double h, double b)
+{
+    const double d = distfondo(h, b);
+    return {.angolo = b, .distanza = sultetto(d), .oltre = d > tettografico};
+}
+
+std::array<PuntoCurva, 10> distanzegrafico(double h)
+{
+    std::array<PuntoCurva, 10> punti{};
+    for (std::size_t i = 0; i < punti.size(); ++i)
+        punti[i] = puntocurva(h, 5.0 * static_cast<double>(i + 1));
+    return punti;
+}
+
+// The angle of the curve's point number n (from 0), counted as the curve
+// counts it.
+double angolopunto(std::size_t n)
+{
+    double b = primoAngolo;
+    for (std::size_t i = 0; i < n; ++i)
+        b += passoAngolo;
+    return b;
+}
+
 } // namespace
 
 void disegnagriglia(AreaDisegno& area)
@@ -51,42 +96,58 @@ void disegnagriglia(AreaDisegno& area)
     area.linea(origineX, origineY, fineAsseX, origineY);
 }
 
-std::array<PuntoCurva, 10> distanzegrafico(double h)
+Esito calcolodist(AreaDisegno& area, std::string_view testoprofondita, std::string_view testoangolo)
 {
-    std::array<PuntoCurva, 10> punti{};
-    for (std::size_t i = 0; i < punti.size(); ++i) {
-        const double b = 5.0 * static_cast<double>(i + 1);
-        const double d = distfondo(h, b);
-        punti[i] = {.angolo = b, .distanza = sultetto(d), .oltre = d > tettografico};
+    Esito esito;
+    try {
+        area.pulisci();
+        disegnagriglia(area);
+
+        // The angle is read here as the run always has, though only the
+        // loop's own counter shapes the curve; a text too large to read
+        // fails here.
+        static_cast<void>(valoretesto(testoangolo));
+        esito.profondita = valoretesto(testoprofondita);
+        traccia(area, *esito.profondita, esito.puntiCurva, std::numeric_limits<std::size_t>::max());
+        esito.letture = distanzegrafico(*esito.profondita);
+
+        const double angolo = valoretesto(testoangolo);
+        const double profondita = valoretesto(testoprofondita);
+        esito.risultato = testorisultato(distfondo(profondita, angolo));
+    } catch (const ErroreCalcolo& guasto) {
+        esito.errore = guasto.what();
     }
-    return punti;
+    return esito;
 }
 
-std::string calcolodist(AreaDisegno& area, std::string_view testoprofondita,
-                        std::string_view testoangolo)
+void ridisegnagrafico(AreaDisegno& area, const Esito& esito)
 {
-    using cornice::origineX;
-    using cornice::origineY;
     area.pulisci();
     disegnagriglia(area);
+    // The points the run plotted were all in range, and are again.
+    std::size_t tracciati = 0;
+    if (esito.profondita)
+        traccia(area, *esito.profondita, tracciati, esito.puntiCurva);
+}
 
-    // The angle is read here as the run always has, though only the loop's
-    // own counter shapes the curve; a text too large to read fails here.
-    static_cast<void>(valoretesto(testoangolo));
-    const double h = valoretesto(testoprofondita);
-
-    // The counter accumulates 0.01 in double precision, so rounding adds up:
-    // 4,901 points, the last at b = 49.99999999999862.
-    for (double b = primoAngolo; b <= ultimoAngolo; b += passoAngolo) {
-        const double d = sultetto(distfondo(h, b));
-        const double x = b * twipsPerGrado + origineX;
-        const double y = origineY - d * twipsPerMetro;
-        area.punto(singola(x), singola(y), blu);
-    }
-
-    const double angolo = valoretesto(testoangolo);
-    const double profondita = valoretesto(testoprofondita);
-    return testorisultato(distfondo(profondita, angolo));
+std::optional<PuntoCurva> letturagrafico(const Esito& esito, double da, double a)
+{
+    if (!esito.profondita || esito.puntiCurva == 0)
+        return std::nullopt;
+    // Where the curve plots the point of an angle: in single precision, as
+    // it is drawn (the last one, at 49.99999999999862°, lands on 3720).
+    const auto x = [](double b) {
+        return static_cast<double>(static_cast<float>(b * twipsPerGrado + cornice::origineX));
+    };
+    const double ultimo = angolopunto(esito.puntiCurva - 1);
+    if (!(a >= x(primoAngolo) && da <= x(ultimo)))
+        return std::nullopt;
+    // Degrees across the chart, to the tenth that a reading shows.
+    const auto decimi = [](double b) {
+        return std::round(b * 10) / 10;
+    };
+    const double b = decimi((((da + a) / 2) - cornice::origineX) / twipsPerGrado);
+    return puntocurva(*esito.profondita, std::clamp(b, primoAngolo, decimi(ultimo)));
 }
 
 } // namespace calc

@@ -3,7 +3,7 @@
 // read: blanks ignored anywhere, the point as the only decimal separator
 // whatever the locale, and the first other character ending the number.
 
-#include "calc/calcolo.h"
+#include "calc/valoretesto.h"
 #include "calc/errori.h"
 
 #include <charconv>

@@ -4,7 +4,9 @@
 // checks every call against the shape of a run, and its result or failure is
 // compared with the distance computed from the two texts directly.
 
-#include "calc/calcolo.h"
+#include "calc/distanza.h"
+#include "calc/grafico.h"
+#include "calc/valoretesto.h"
 #include "difetto.h"
 
 #include <cmath>
@@ -137,12 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         nul == std::string_view::npos ? std::string_view{} : ingresso.substr(nul + 1);
 
     Sagoma area;
-    Esito run;
-    try {
-        run.testo = calc::calcolodist(area, profondita, angolo);
-    } catch (const calc::ErroreCalcolo& errore) {
-        run.errore = errore.what();
-    }
+    const calc::Esito esito = calc::calcolodist(area, profondita, angolo);
+    const Esito run{esito.risultato, esito.errore};
 
     if (!area.fuoriforma.empty())
         fuzz::difetto("the drawing leaves the shape of a run: " + area.fuoriforma, ingresso);

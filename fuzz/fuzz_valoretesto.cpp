@@ -3,7 +3,7 @@
 // calc::valoretesto and by a separate reading that cuts the number out by hand
 // and gives it to strtod; the two must agree to the bit, or both overflow.
 
-#include "calc/calcolo.h"
+#include "calc/valoretesto.h"
 #include "difetto.h"
 
 #include <array>

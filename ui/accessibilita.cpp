@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QWidget>
 
-namespace form8 {
+namespace ui {
 
 namespace {
 
@@ -60,4 +60,4 @@ void annunciaRisultato(Annuncio& annuncio, QLabel& risultato)
     annuncio.annuncia(testo.isEmpty() ? QString() : didascalia + QStringLiteral(": ") + testo);
 }
 
-} // namespace form8
+} // namespace ui

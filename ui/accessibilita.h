@@ -11,7 +11,7 @@
 class QLabel;
 class QWidget;
 
-namespace form8 {
+namespace ui {
 
 class Annuncio;
 
@@ -22,4 +22,4 @@ void descriviAccessibilita(QWidget& finestra, const Creati& creati);
 // is none, so that a failed run's message is not followed by an old number.
 void annunciaRisultato(Annuncio& annuncio, QLabel& risultato);
 
-} // namespace form8
+} // namespace ui

@@ -4,7 +4,19 @@
 #include <QAccessible>
 #include <QWidget>
 
-namespace form8 {
+namespace ui {
+
+namespace {
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+void notifica(QObject* annuncio, bool mostrato)
+{
+    QAccessibleEvent evento(annuncio, mostrato ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&evento);
+}
+#endif
+
+} // namespace
 
 Annuncio::Annuncio(QWidget* finestra) : QObject(finestra)
 {
@@ -18,18 +30,20 @@ QWidget& Annuncio::finestra() const
 
 void Annuncio::annuncia(const QString& testo)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    testo_ = testo;
+    if (!testo_.isEmpty()) {
+        QAccessibleAnnouncementEvent evento(&finestra(), testo_);
+        QAccessible::updateAccessibility(&evento);
+    }
+#else
     // Shown again, it is heard again: a reader speaks it when it appears.
     if (!testo_.isEmpty())
-        notifica(false);
+        notifica(this, false);
     testo_ = testo;
     if (!testo_.isEmpty())
-        notifica(true);
+        notifica(this, true);
+#endif
 }
 
-void Annuncio::notifica(bool mostrato)
-{
-    QAccessibleEvent evento(this, mostrato ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-    QAccessible::updateAccessibility(&evento);
-}
-
-} // namespace form8
+} // namespace ui

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What a screen reader reads out by itself after a run: a notification of the
-// window that nobody sees, so that the focus stays where it is and the window
-// shows nothing more. Screen readers speak a notification when it is shown.
+// What a screen reader reads out by itself after a run, while the focus stays
+// where it is and the window shows nothing more. From Qt 6.8 on it is an
+// announcement of the window, which screen readers speak as it comes; before,
+// a notification of the window that nobody sees, which they speak when it is
+// shown.
 
 #include <QObject>
 #include <QString>
 
 class QWidget;
 
-namespace form8 {
+namespace ui {
 
 class Annuncio final : public QObject
 {
@@ -20,16 +22,15 @@ public:
     explicit Annuncio(QWidget* finestra);
 
     [[nodiscard]] QWidget& finestra() const;
-    // What it says while it is shown; empty while it is not.
+    // What it said last; empty once it was given nothing to say.
     [[nodiscard]] const QString& testo() const { return testo_; }
 
-    // Shows it with this text, even the same text again; empty, hides it.
+    // Says this text, even the same text again; empty, says nothing (and
+    // before Qt 6.8 hides the notification, leaving no old text to read).
     void annuncia(const QString& testo);
 
 private:
-    void notifica(bool mostrato);
-
     QString testo_;
 };
 
-} // namespace form8
+} // namespace ui

@@ -3,11 +3,31 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
-namespace form8 {
+namespace ui {
+
+namespace {
+
+// Qt's own texts in Italian whatever the user's language, from the
+// translations that Qt installs beside itself (qt6-translations-l10n on
+// Debian). Where they are missing, Qt's texts stay in English.
+void traduciQt()
+{
+    auto* const traduttore = new QTranslator(QCoreApplication::instance());
+    if (traduttore->load(QStringLiteral("qtbase_it"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduttore);
+    else
+        delete traduttore;
+}
+
+} // namespace
 
 void presentaApplicazione()
 {
+    traduciQt();
     QApplication::setApplicationName(QStringLiteral("misuradistanza"));
     QApplication::setApplicationVersion(QStringLiteral(MISURA_VERSIONE));
     // Lets the desktop match the window to its menu entry and icon. On X11
@@ -20,4 +40,4 @@ void presentaApplicazione()
     QApplication::setWindowIcon(icona);
 }
 
-} // namespace form8
+} // namespace ui

@@ -4,14 +4,14 @@
 // The eighteen controls of Form8, as data: the window builds them from this
 // table, in its order, so that layout, texts and fonts live in one place.
 
-#include "calc/calcolo.h"
+#include "calc/colore.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
 
-namespace form8 {
+namespace ui {
 
 enum class Tipo
 {
@@ -45,6 +45,10 @@ struct Controllo
     bool adattaAlTesto = false; // the label sizes itself to its text
     bool trasparente = false;   // the grid shows through
     bool bordo = false;         // a single-line border
+    // The text can be selected with the mouse and copied (Ctrl+C or the
+    // label's menu); the label takes the focus only when clicked, so that
+    // it stays out of the tab order.
+    bool selezionabile = false;
     int ordineTab = 0;
     // What a screen reader is told. A control with a didascalia is named by
     // that label's caption, and the label is linked to it as its label; a
@@ -216,6 +220,7 @@ inline constexpr std::array<Controllo, 18> controlli{{
      .testo = "",
      .carattere = Carattere::grassetto135,
      .bordo = true,
+     .selezionabile = true,
      .ordineTab = 4,
      .didascalia = "Label4",
      .descrizione = "Risultato: la distanza orizzontale d del bersaglio, in metri"},
@@ -249,4 +254,4 @@ consteval bool didascalieEtichette()
 }
 static_assert(didascalieEtichette());
 
-} // namespace form8
+} // namespace ui

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/diagramma.h"
 
-#include "calc/calcolo.h"
+#include "calc/distanza.h"
 #include "ui/twips.h"
 
 #include <QAccessible>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QStringList>
-#include <QWidget>
+#include <QToolTip>
 
-namespace form8 {
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace ui {
 
 namespace {
 
@@ -38,17 +45,55 @@ QString lettura(const calc::PuntoCurva& punto)
         .arg(angolo, QString::fromStdString(calc::testorisultato(punto.distanza)));
 }
 
+// The widget's place in the window, in logical pixels: the chart's strip
+// with a logical pixel to spare all round, so that every device pixel the
+// chart reaches lies inside it at any device pixel ratio.
+constexpr int sinistraWidget = static_cast<int>(calc::cornice::origineX) / 15 - 1;
+constexpr int cimaWidget = static_cast<int>(calc::cornice::cimaY) / 15 - 1;
+constexpr int destraWidget = static_cast<int>(calc::cornice::fineAsseX) / 15 + 2;
+
+// The tooltip over the grid at punto, in logical pixels of the form, for
+// what the last run drew: the angle under the pointer and the curve's
+// distance there, as the worked example beside the chart writes them, and
+// where the pointer keeps that reading (its pixel's column of the grid).
+std::optional<std::pair<QString, QRect>> suggerimento(QPoint punto, const calc::Esito& esito)
+{
+    using namespace calc::cornice;
+    // The twips that the pixel under the pointer covers, which must touch
+    // the grid.
+    const auto da = [](int pixel) {
+        return pixel * twipsPerPixel;
+    };
+    const auto a = [](int pixel) {
+        return (pixel + 1) * twipsPerPixel;
+    };
+    if (!(a(punto.x()) > origineX && da(punto.x()) <= origineX + larghezza &&
+          a(punto.y()) > cimaY && da(punto.y()) <= origineY))
+        return std::nullopt;
+    const std::optional<calc::PuntoCurva> letto =
+        calc::letturagrafico(esito, da(punto.x()), a(punto.x()));
+    if (!letto)
+        return std::nullopt;
+    const QString distanza =
+        letto->oltre ? QStringLiteral("d oltre 100 km")
+                     : QStringLiteral("d = %1 m")
+                           .arg(QString::fromStdString(calc::testorisultato(letto->distanza)));
+    const QRect griglia =
+        rettangoloDaTwips(static_cast<int>(origineX), static_cast<int>(cimaY),
+                          static_cast<int>(larghezza), static_cast<int>(origineY - cimaY));
+    return std::pair{QStringLiteral("Per h = %1 m e b = %2°: %3")
+                         .arg(QString::number(*esito.profondita),
+                              QString::number(letto->angolo, 'f', 1), distanza),
+                     QRect(punto.x(), griglia.top(), 1, griglia.height() + 1)};
+}
+
 } // namespace
 
 Diagramma::Diagramma(QWidget* finestra)
-    : QObject(finestra), descrizione_(testo(assi) + QLatin1Char(' ') + testo(senzaCurva))
+    : QWidget(finestra), descrizione_(testo(assi) + QLatin1Char(' ') + testo(senzaCurva))
 {
     setObjectName(QStringLiteral("Diagramma"));
-}
-
-QWidget& Diagramma::finestra() const
-{
-    return *static_cast<QWidget*>(parent());
+    seguiFinestra(finestra->size());
 }
 
 QString Diagramma::nome()
@@ -58,25 +103,111 @@ QString Diagramma::nome()
 
 QRect Diagramma::zona()
 {
-    const calc::Riquadro& z = calc::zonagrafico;
-    return rettangoloDaTwips(static_cast<int>(z.sinistra), static_cast<int>(z.alto),
-                             static_cast<int>(z.destra - z.sinistra),
-                             static_cast<int>(z.basso - z.alto));
+    using namespace calc::cornice;
+    return rettangoloDaTwips(static_cast<int>(origineX), static_cast<int>(cimaY),
+                             static_cast<int>(fineAsseX - origineX),
+                             static_cast<int>(origineY - cimaY));
 }
 
-void Diagramma::curvaPer(std::string_view testoProfondita)
+void Diagramma::seguiFinestra(QSize finestra)
 {
-    const double h = calc::valoretesto(testoProfondita);
-    QStringList letture;
-    for (const calc::PuntoCurva& punto : calc::distanzegrafico(h))
-        letture << lettura(punto);
-    descrivi(testo(assi) + QStringLiteral(" Curva per la profondità h = %1 m: %2.")
-                               .arg(QString::number(h), letture.join(QStringLiteral("; "))));
+    setGeometry(sinistraWidget, cimaWidget, destraWidget - sinistraWidget,
+                std::max(finestra.height() - cimaWidget, 0));
 }
 
-void Diagramma::curvaInterrotta()
+calc::Esito Diagramma::calcola(std::string_view testoProfondita, std::string_view testoAngolo)
 {
-    descrivi(testo(assi) + QLatin1Char(' ') + testo(senzaFine));
+    ultimoRun_ = calc::calcolodist(tela_, testoProfondita, testoAngolo);
+    if (!ultimoRun_.errore.empty()) {
+        descrivi(testo(assi) + QLatin1Char(' ') + testo(senzaFine));
+    } else {
+        QStringList letture;
+        for (const calc::PuntoCurva& punto : *ultimoRun_.letture)
+            letture << lettura(punto);
+        descrivi(testo(assi) + QStringLiteral(" Curva per la profondità h = %1 m: %2.")
+                                   .arg(QString::number(*ultimoRun_.profondita),
+                                        letture.join(QStringLiteral("; "))));
+    }
+    update();
+    return ultimoRun_;
+}
+
+bool Diagramma::event(QEvent* evento)
+{
+    if (evento->type() == QEvent::ToolTip) {
+        // Over the grid, the curve read under the pointer; elsewhere, and
+        // where no curve was drawn, no tooltip.
+        const auto* const aiuto = static_cast<QHelpEvent*>(evento);
+        const auto letto = suggerimento(aiuto->pos() + pos(), ultimoRun_);
+        if (!letto) {
+            QToolTip::hideText();
+            evento->ignore();
+            return true;
+        }
+        QToolTip::showText(aiuto->globalPos(), letto->first, this,
+                           letto->second.translated(-pos()));
+        return true;
+    }
+    // Moved to a screen of another scale, the canvas is drawn again at it.
+    // Qt before 6.6 tells a widget of a new screen, not of a new ratio.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (evento->type() == QEvent::DevicePixelRatioChange)
+        adatta();
+#endif
+    if (evento->type() == QEvent::ScreenChangeInternal)
+        adatta();
+    return QWidget::event(evento);
+}
+
+void Diagramma::changeEvent(QEvent* evento)
+{
+    if (evento->type() == QEvent::PaletteChange)
+        adatta();
+    QWidget::changeEvent(evento);
+}
+
+void Diagramma::resizeEvent(QResizeEvent* /*evento*/)
+{
+    adatta();
+}
+
+void Diagramma::paintEvent(QPaintEvent* evento)
+{
+    // The device pixels of the window that the exposed part touches, copied
+    // one to one: mapped back through the painter's own scale, their logical
+    // places fall on whole device pixels again, so nothing is resampled and
+    // the pieces meet without a seam. (The painter's scale can differ from
+    // the widget's ratio in its last digits: Qt 6.4 gives widgets the
+    // screen's ratio in whole 65536ths.)
+    QPainter pittore(this);
+    const qreal r = pittore.deviceTransform().m11();
+    const QPointF inizio = QPointF(evento->rect().topLeft() + pos()) * r;
+    const QRect parte = QRectF(inizio, QSizeF(evento->rect().size()) * r).toAlignedRect() &
+                        QRect(tela_.origine(), tela_.immagine().size());
+    // The labels over the chart clip the copy into a span for each row and
+    // label edge, and Qt hands 96 spans or more to its thread pool: waking
+    // the threads cost more than the copy (in one piece, a repaint took a
+    // third longer). Copied in bands of fewer rows, it stays on this thread.
+    constexpr int righePerBanda = 32;
+    for (int alto = parte.top(); alto <= parte.bottom(); alto += righePerBanda) {
+        const QRect banda = parte & QRect(parte.left(), alto, parte.width(), righePerBanda);
+        pittore.drawImage(
+            QRectF(QPointF(banda.topLeft()) / r - QPointF(pos()), QSizeF(banda.size()) / r),
+            tela_.immagine(), QRectF(banda.translated(-tela_.origine())));
+    }
+}
+
+void Diagramma::adatta()
+{
+    const qreal r = devicePixelRatioF();
+    // The canvas reaches the window's bottom row: the widget's own.
+    const int basso = static_cast<int>(std::ceil((y() + height()) * r));
+    const QPalette& tavolozza = palette();
+    if (!tela_.adatta(r, basso, tavolozza.color(QPalette::Window).rgb(),
+                      tavolozza.color(QPalette::WindowText).rgb()))
+        return;
+    calc::ridisegnagrafico(tela_, ultimoRun_);
+    update();
 }
 
 void Diagramma::descrivi(const QString& descrizione)
@@ -86,4 +217,4 @@ void Diagramma::descrivi(const QString& descrizione)
     QAccessible::updateAccessibility(&evento);
 }
 
-} // namespace form8
+} // namespace ui

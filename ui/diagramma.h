@@ -1,44 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The chart as a screen reader knows it: an object of its own over the
-// chart's strip of the window, with a description of what it shows that each
-// run brings up to date: the depth the curve was drawn for and the distances
-// it plots at 5°, 10°, ... 50°. The window draws the chart; this only tells
-// about it.
+// The chart: a widget over the lower left of Form8 that runs the "Calcolo"
+// button's calculation on its own canvas and shows what it drew. It keeps
+// the drawing in an image of device pixels; a change of screen, size or
+// colours draws it again from what the last run found, and a paint only
+// copies the exposed part of the image. For those who cannot see it, it
+// carries a description that each run brings up to date: the depth the
+// curve was drawn for and the distances it plots at 5°, 10°, ... 50°.
 
-#include <QObject>
+#include "calc/grafico.h"
+#include "ui/tela.h"
+
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 #include <string_view>
 
-class QWidget;
+namespace ui {
 
-namespace form8 {
-
-class Diagramma final : public QObject
+class Diagramma final : public QWidget
 {
     Q_OBJECT
 
 public:
+    // Created before the labels, so that the transparent ones at its corners
+    // lie on top of the grid.
     explicit Diagramma(QWidget* finestra);
 
-    [[nodiscard]] QWidget& finestra() const;
     [[nodiscard]] static QString nome();
     [[nodiscard]] const QString& descrizione() const { return descrizione_; }
-    // Where the chart lies, in the window's own pixels.
+    // Where the chart lies in the window, in its logical pixels: from the
+    // frame's left edge to the end of the horizontal axis, from the top grid
+    // line to the axis.
     [[nodiscard]] static QRect zona();
 
-    // After a run that drew the whole curve for the depth in this field text.
-    void curvaPer(std::string_view testoProfondita);
-    // After a run that failed, which may have stopped part way.
-    void curvaInterrotta();
+    // Follows the window's size: the chart reaches down to its bottom.
+    void seguiFinestra(QSize finestra);
+
+    // The run of the "Calcolo" button on the texts of the two data fields:
+    // draws the chart, brings the description up to date and returns what
+    // the run found.
+    calc::Esito calcola(std::string_view testoProfondita, std::string_view testoAngolo);
+
+protected:
+    bool event(QEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
 
 private:
+    // Fits the canvas to the screen, the height and the colours, drawing the
+    // chart again when it had to start blank.
+    void adatta();
     void descrivi(const QString& descrizione);
 
+    Tela tela_;
+    calc::Esito ultimoRun_; // what the canvas shows: before any run, the frame
     QString descrizione_;
 };
 
-} // namespace form8
+} // namespace ui

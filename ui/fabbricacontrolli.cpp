@@ -5,16 +5,18 @@
 #include "ui/riquadroimmagine.h"
 #include "ui/twips.h"
 
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 
 #include <limits>
 
-namespace form8 {
+namespace ui {
 
 namespace {
 
@@ -45,6 +47,28 @@ const QString& famigliaCaratteri()
     return famiglia;
 }
 
+// Selectable by the mouse only: Qt gives the label click focus, not tab
+// focus, and Ctrl+A and Ctrl+C work once a click gave it the focus. Qt's
+// labels have no menu of their own for plain text: this one copies what is
+// selected, or the whole text.
+void rendiCopiabile(QLabel& etichetta)
+{
+    etichetta.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    etichetta.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(
+        &etichetta, &QWidget::customContextMenuRequested, &etichetta, [&etichetta](QPoint dove) {
+            auto* const menu = new QMenu(&etichetta);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            QAction* const copia = menu->addAction(QStringLiteral("&Copia"));
+            copia->setEnabled(!etichetta.text().isEmpty());
+            QObject::connect(copia, &QAction::triggered, &etichetta, [&etichetta] {
+                QGuiApplication::clipboard()->setText(
+                    etichetta.hasSelectedText() ? etichetta.selectedText() : etichetta.text());
+            });
+            menu->popup(etichetta.mapToGlobal(dove));
+        });
+}
+
 QLabel* creaEtichetta(const Controllo& c, QWidget* parent)
 {
     auto* etichetta = new QLabel(QString::fromUtf8(c.testo), parent);
@@ -54,11 +78,15 @@ QLabel* creaEtichetta(const Controllo& c, QWidget* parent)
         coloraTesto(*etichetta, *c.coloreTesto, parent->palette().color(QPalette::Window));
     // Opaque in the window's colour, but where the grid must show through.
     etichetta->setAutoFillBackground(!c.trasparente);
+    // The pointer too passes through to the chart, for its readings.
+    etichetta->setAttribute(Qt::WA_TransparentForMouseEvents, c.trasparente);
     if (c.bordo) {
         etichetta->setFrameStyle(QFrame::Box | QFrame::Plain);
         etichetta->setLineWidth(1);
     }
     etichetta->setWordWrap(!c.adattaAlTesto);
+    if (c.selezionabile)
+        rendiCopiabile(*etichetta);
     return etichetta;
 }
 
@@ -76,6 +104,16 @@ QPushButton* creaPulsante(const Controllo& c, QWidget* parent)
     // default button, so Enter elsewhere does nothing.
     pulsante->setAutoDefault(true);
     return pulsante;
+}
+
+// Gives a widget the name, font and place of its row.
+void posiziona(QWidget& controllo, const Controllo& c)
+{
+    controllo.setObjectName(QString::fromLatin1(c.nome));
+    controllo.setFont(carattere(c.carattere));
+    controllo.setGeometry(rettangoloDaTwips(c.sinistra, c.alto, c.larghezza, c.altezza));
+    if (c.adattaAlTesto)
+        controllo.adjustSize();
 }
 
 QWidget* crea(const Controllo& c, QWidget* parent)
@@ -122,19 +160,19 @@ QFont carattere(Carattere quale)
     return font;
 }
 
-QWidget* creaControllo(const Controllo& riga, QWidget* parent)
+QWidget* creaControllo(const Controllo& c, QWidget* parent)
 {
-    QWidget* const controllo = crea(riga, parent);
-    posiziona(*controllo, riga);
+    QWidget* const controllo = crea(c, parent);
+    posiziona(*controllo, c);
     return controllo;
 }
 
-void coloraTesto(QLabel& etichetta, calc::Colore colore, const QColor& fondo)
+void coloraTesto(QLabel& etichetta, calc::Colore colore, const QColor& sfondo)
 {
     // Only the text colour is the label's own; the rest follows the window.
     QPalette tavolozza;
     tavolozza.setColor(QPalette::WindowText,
-                       QColor::fromRgb(rgbLeggibile(colore, fondo.rgb(), calc::contrastoTesto)));
+                       QColor::fromRgb(rgbLeggibile(colore, sfondo.rgb(), contrastoTesto)));
     etichetta.setPalette(tavolozza);
 }
 
@@ -146,14 +184,4 @@ Creati creaControlli(QWidget* finestra)
     return creati;
 }
 
-void posiziona(QWidget& controllo, const Controllo& riga)
-{
-    controllo.setObjectName(QString::fromLatin1(riga.nome));
-    controllo.setFont(carattere(riga.carattere));
-    controllo.setGeometry(
-        rettangoloDaTwips(riga.sinistra, riga.alto, riga.larghezza, riga.altezza));
-    if (riga.adattaAlTesto)
-        controllo.adjustSize();
-}
-
-} // namespace form8
+} // namespace ui

@@ -17,20 +17,17 @@
 #include <array>
 #include <cstddef>
 
-namespace form8 {
+namespace ui {
 
 // One of the table's fonts, on the face closest to "MS Sans Serif" that the
 // machine really has.
 QFont carattere(Carattere quale);
 
 // The control of a row, owned by parent, named and placed.
-QWidget* creaControllo(const Controllo& riga, QWidget* parent);
+QWidget* creaControllo(const Controllo& c, QWidget* parent);
 
-// Gives a label the text colour colore, legible on the background fondo.
-void coloraTesto(QLabel& etichetta, calc::Colore colore, const QColor& fondo);
-
-// Gives a widget the name, font and place of a row.
-void posiziona(QWidget& controllo, const Controllo& riga);
+// Gives a label the text colour colore, legible on the background sfondo.
+void coloraTesto(QLabel& etichetta, calc::Colore colore, const QColor& sfondo);
 
 // The Qt class that each kind of control is made of.
 template <Tipo> struct ClasseQt;
@@ -63,4 +60,4 @@ template <std::size_t i> auto* controllo(const Creati& creati)
     return static_cast<typename ClasseQt<controlli[i].tipo>::Classe*>(creati[i]);
 }
 
-} // namespace form8
+} // namespace ui

@@ -74,7 +74,7 @@ std::vector<std::int16_t> codiciDelTasto(const QKeyEvent& tasto)
 
 } // namespace
 
-namespace form8 {
+namespace ui {
 
 void filtranumerico(std::int16_t& KeyAscii)
 {
@@ -133,4 +133,4 @@ bool FiltroTasti::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-} // namespace form8
+} // namespace ui

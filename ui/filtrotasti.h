@@ -2,17 +2,17 @@
 #pragma once
 
 // What the two data fields of Form8 take from the keyboard. filtranumerico is
-// the program's rule for one typed character; FiltroTasti sits on a field,
-// turns each Qt key press into the code of the character typed, hands it to
-// the field's keystroke procedure in Form8 and drops the key when the
-// procedure clears the code.
+// the program's rule for one typed character; FiltroTasti sits on the
+// fields, turns each Qt key press into the code of the character typed,
+// hands it to the keystroke procedure it was given (filtranumerico for the
+// data fields) and drops the key when the procedure clears the code.
 
 #include <QObject>
 
 #include <cstdint>
 #include <functional>
 
-namespace form8 {
+namespace ui {
 
 // Leaves KeyAscii as it is when it is the code of a character a number needs
 // (sign, point, digit) or of Backspace; otherwise sets it to 0.
@@ -34,4 +34,4 @@ private:
     Procedura procedura_;
 };
 
-} // namespace form8
+} // namespace ui

@@ -5,156 +5,161 @@
 #include "ui/annuncio.h"
 #include "ui/controlli.h"
 #include "ui/diagramma.h"
-#include "ui/fabbricacontrolli.h"
 #include "ui/filtrotasti.h"
-#include "ui/interfacceaccessibili.h"
+#include "ui/scorrimento.h"
 #include "ui/twips.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <vector>
 
-namespace {
+namespace ui {
 
-using form8::Carattere;
-using form8::riga;
+namespace {
 
 const char* const titolo =
     "Misura della distanza di un bersaglio attivo mediante la riflessione dal fondo";
 
-// The restored window's client area.
+// The client area that the window always had when restored, now the least
+// it can be made.
 constexpr int larghezzaTwips = 4680;
 constexpr int altezzaTwips = 3195;
+
+// The free part of the screen that the restored window takes at most,
+// leaving room for its frame and the desktop's panels: nine tenths.
+constexpr int decimiSchermo = 9;
 
 } // namespace
 
 Form8::Form8(QWidget* parent)
-    : QWidget(parent), diagramma_(new form8::Diagramma(this)), annuncio_(new form8::Annuncio(this))
+    : QWidget(parent),
+      scorrimento_(new Scorrimento(this)),
+      modulo_(new QWidget),
+      diagramma_(new Diagramma(modulo_)),
+      annuncio_(new Annuncio(this))
 {
-    form8::installaInterfacceAccessibili();
     setWindowTitle(QString::fromUtf8(titolo));
-    setFont(form8::carattere(Carattere::finestra));
-    resize(form8::rettangoloDaTwips(0, 0, larghezzaTwips, altezzaTwips).size());
+    setFont(carattere(Carattere::finestra));
+    modulo_->setObjectName(QStringLiteral("Modulo"));
+    scorrimento_->setWidget(modulo_);
+    auto* const disposizione = new QVBoxLayout(this);
+    disposizione->setContentsMargins(0, 0, 0, 0);
+    disposizione->addWidget(scorrimento_);
+    // The chart reaches down to the form's bottom, which the window's
+    // height moves where the form fits.
+    modulo_->installEventFilter(this);
     creaControlli();
+    dimensiona();
     connect(Command1, &QPushButton::clicked, this, &Form8::Command1_Click);
-    // Each data field hands what is typed into it to its keystroke procedure.
-    Text1->installEventFilter(
-        new form8::FiltroTasti([this](std::int16_t& KeyAscii) { text1_KeyPress(KeyAscii); }, this));
-    Text2->installEventFilter(
-        new form8::FiltroTasti([this](std::int16_t& KeyAscii) { text2_KeyPress(KeyAscii); }, this));
+    // What is typed into either data field passes the keystroke filter.
+    auto* const filtro = new FiltroTasti(filtranumerico, this);
+    Text1->installEventFilter(filtro);
+    Text2->installEventFilter(filtro);
+}
+
+void Form8::dimensiona()
+{
+    // The form is as large as its controls and the chart reach.
+    QRect esteso = Diagramma::zona();
+    for (const QWidget* w : creati_)
+        esteso |= w->geometry();
+    const QSize modulo(esteso.right() + 1, esteso.bottom() + 1);
+    modulo_->setMinimumSize(modulo);
+
+    // Restored, the window shows the whole form, with the scroll bars it
+    // needs where the screen is smaller.
+    const QSize libero = screen()->availableGeometry().size();
+    const QSize limite(libero.width() * decimiSchermo / 10, libero.height() * decimiSchermo / 10);
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scorrimento_);
+    QSize voluta = modulo;
+    if (voluta.height() > limite.height())
+        voluta.rwidth() += barra;
+    if (voluta.width() > limite.width())
+        voluta.rheight() += barra;
+    setMinimumSize(rettangoloDaTwips(0, 0, larghezzaTwips, altezzaTwips).size().boundedTo(limite));
+    resize(voluta.boundedTo(limite));
 }
 
 void Form8::creaControlli()
 {
-    creati_ = form8::creaControlli(this);
-    Text1 = form8::controllo<riga("Text1")>(creati_);
-    Text2 = form8::controllo<riga("Text2")>(creati_);
-    Command1 = form8::controllo<riga("Command1")>(creati_);
-    Label3 = form8::controllo<riga("Label3")>(creati_);
-    form8::descriviAccessibilita(*this, creati_);
+    creati_ = ui::creaControlli(modulo_);
+    Text1 = controllo<riga("Text1")>(creati_);
+    Text2 = controllo<riga("Text2")>(creati_);
+    Command1 = controllo<riga("Command1")>(creati_);
+    Label3 = controllo<riga("Label3")>(creati_);
+    descriviAccessibilita(*this, creati_);
 
     std::vector<std::pair<int, QWidget*>> focalizzabili;
     for (std::size_t i = 0; i < creati_.size(); ++i)
         if (creati_[i]->focusPolicy() != Qt::NoFocus)
-            focalizzabili.emplace_back(form8::controlli[i].ordineTab, creati_[i]);
+            focalizzabili.emplace_back(controlli[i].ordineTab, creati_[i]);
 
     // The focus moves by tab position; the first control holds it at start.
     std::sort(focalizzabili.begin(), focalizzabili.end());
     for (std::size_t i = 1; i < focalizzabili.size(); ++i)
         setTabOrder(focalizzabili[i - 1].second, focalizzabili[i].second);
+    for (const auto& [ordine, controllo] : focalizzabili)
+        controllo->installEventFilter(this);
     focalizzabili.front().second->setFocus();
 }
 
 void Form8::Command1_Click()
 {
-    preparaTela();
-    ultimoRun_ = Testi{Text1->text().toStdString(), Text2->text().toStdString()};
-    QString risultato;
-    QString errore;
-    try {
-        risultato = QString::fromStdString(
-            calc::calcolodist(tela_, ultimoRun_->profondita, ultimoRun_->angolo));
-        diagramma_->curvaPer(ultimoRun_->profondita);
-    } catch (const calc::ErroreCalcolo& guasto) {
-        // The run stopped where it failed and what it drew stays; the old
-        // result beside the new inputs would be wrong, so it goes.
-        errore = QString::fromUtf8(guasto.what());
-        diagramma_->curvaInterrotta();
-    }
-    Label3->setText(risultato);
+    const calc::Esito esito =
+        diagramma_->calcola(Text1->text().toStdString(), Text2->text().toStdString());
+    // A run that failed stopped where it failed and what it drew stays; the
+    // old result beside the new inputs would be wrong, so it goes.
+    Label3->setText(QString::fromStdString(esito.risultato));
+    scorrimento_->ensureWidgetVisible(Label3);
     // Heard at once, while the focus stays on the button.
-    form8::annunciaRisultato(*annuncio_, *Label3);
-    update(tela_.zona());
-    if (!errore.isEmpty())
-        QMessageBox::critical(this, windowTitle(), errore);
-}
-
-void Form8::paintEvent(QPaintEvent* event)
-{
-    Form_Paint(event->rect());
-}
-
-void Form8::Form_Paint(const QRect& zona)
-{
-    // The canvas already holds the frame and, on top of it, the last curve:
-    // drawing the frame again would hide a curve that runs along an axis.
-    preparaTela();
-    QPainter pittore(this);
-    tela_.copia(pittore, zona);
+    annunciaRisultato(*annuncio_, *Label3);
+    if (!esito.errore.empty())
+        QMessageBox::critical(this, windowTitle(), QString::fromStdString(esito.errore));
 }
 
 void Form8::changeEvent(QEvent* event)
 {
     // A new colour scheme: the labels' own colours are chosen again against
-    // the new window colour; the canvas follows at the next paint.
+    // the new window colour (the chart follows by itself).
     if (event->type() == QEvent::PaletteChange)
         coloraEtichette();
     QWidget::changeEvent(event);
 }
 
-void Form8::preparaTela()
+bool Form8::eventFilter(QObject* oggetto, QEvent* event)
 {
-    // Moved to a screen of another scale, grown taller or given new colours,
-    // the canvas starts again blank: the chart it kept is drawn again, from
-    // the texts of the last run. A run that failed stops again where it did;
-    // its message was shown then.
-    const QPalette& tavolozza = palette();
-    if (!tela_.adatta(size(), devicePixelRatioF(), tavolozza.color(QPalette::Window).rgb(),
-                      tavolozza.color(QPalette::WindowText).rgb()))
-        return;
-    if (!ultimoRun_) {
-        calc::disegnagriglia(tela_);
-        return;
+    if (oggetto == modulo_ && event->type() == QEvent::Resize)
+        diagramma_->seguiFinestra(modulo_->size());
+    // The focus moved by the keyboard or by the program: the control that
+    // has it scrolls into view. A click, or the focus that comes back with
+    // the window or after a menu, leaves the form where it was, so that
+    // nothing moves under the pointer.
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason perche = static_cast<QFocusEvent*>(event)->reason();
+        if (perche != Qt::MouseFocusReason && perche != Qt::ActiveWindowFocusReason &&
+            perche != Qt::PopupFocusReason)
+            scorrimento_->ensureWidgetVisible(static_cast<QWidget*>(oggetto));
     }
-    try {
-        static_cast<void>(calc::calcolodist(tela_, ultimoRun_->profondita, ultimoRun_->angolo));
-    } catch (const calc::ErroreCalcolo&) {
-    }
+    return QWidget::eventFilter(oggetto, event);
 }
 
 void Form8::coloraEtichette()
 {
-    const QColor fondo = palette().color(QPalette::Window);
+    const QColor sfondo = palette().color(QPalette::Window);
     for (std::size_t i = 0; i < creati_.size(); ++i) {
-        const form8::Controllo& c = form8::controlli[i];
+        const Controllo& c = controlli[i];
         // The rows with a text colour of their own are labels.
         if (c.coloreTesto)
-            form8::coloraTesto(*static_cast<QLabel*>(creati_[i]), *c.coloreTesto, fondo);
+            coloraTesto(*static_cast<QLabel*>(creati_[i]), *c.coloreTesto, sfondo);
     }
 }
 
-void Form8::text1_KeyPress(short& KeyAscii)
-{
-    form8::filtranumerico(KeyAscii);
-}
-
-void Form8::text2_KeyPress(short& KeyAscii)
-{
-    form8::filtranumerico(KeyAscii);
-}
+} // namespace ui

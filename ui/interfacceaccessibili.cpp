@@ -3,7 +3,6 @@
 
 #include "ui/annuncio.h"
 #include "ui/diagramma.h"
-#include "ui/form8.h"
 #include "ui/riquadroimmagine.h"
 
 #include <QAccessibleObject>
@@ -11,17 +10,21 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace form8 {
+namespace ui {
 
 namespace {
 
-// The window's children that are no widgets: the chart and the announcement.
+// Whether the announcement is an object of its own: from Qt 6.8 on, Qt
+// carries announcements itself.
+constexpr bool annuncioNotifica = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+
+// The window's children that are no widgets: the announcement, where it is
+// an object of its own.
 QList<QObject*> parti(const QWidget& finestra)
 {
     QList<QObject*> trovate;
     for (QObject* const figlio : finestra.children())
-        if (qobject_cast<Diagramma*>(figlio) != nullptr ||
-            qobject_cast<Annuncio*>(figlio) != nullptr)
+        if (annuncioNotifica && qobject_cast<Annuncio*>(figlio) != nullptr)
             trovate << figlio;
     return trovate;
 }
@@ -123,12 +126,13 @@ private:
     QWidget& finestra_;
 };
 
-// The chart, over its strip of the window.
-class DiagrammaAccessibile final : public ParteAccessibile
+// The chart: read-only, named and described, over its strip of the window
+// (the widget reaches a little further, and down to the window's bottom).
+class DiagrammaAccessibile final : public QAccessibleWidget
 {
 public:
     explicit DiagrammaAccessibile(Diagramma* diagramma)
-        : ParteAccessibile(diagramma, diagramma->finestra())
+        : QAccessibleWidget(diagramma, QAccessible::Chart)
     {}
 
     QString text(QAccessible::Text quale) const override
@@ -146,21 +150,18 @@ public:
     QRect rect() const override
     {
         const QRect zona = Diagramma::zona();
-        return {finestra().mapToGlobal(zona.topLeft()), zona.size()};
+        return {diagramma().parentWidget()->mapToGlobal(zona.topLeft()), zona.size()};
     }
-
-    QAccessible::Role role() const override { return QAccessible::Chart; }
 
     QAccessible::State state() const override
     {
-        QAccessible::State stato;
-        stato.invisible = !finestra().isVisible();
+        QAccessible::State stato = QAccessibleWidget::state();
         stato.readOnly = true;
         return stato;
     }
 
 private:
-    Diagramma& diagramma() const { return *static_cast<Diagramma*>(object()); }
+    const Diagramma& diagramma() const { return *static_cast<const Diagramma*>(widget()); }
 };
 
 // The announcement: a notification, shown while it has something to say.
@@ -192,15 +193,18 @@ private:
     Annuncio& annuncio() const { return *static_cast<Annuncio*>(object()); }
 };
 
-QAccessibleInterface* fabbrica(const QString& /*classe*/, QObject* oggetto)
+// Qt asks with the name of each class of the object in turn, from its own
+// up; the window is known by its class's name, as Qt's own factory knows its
+// widgets.
+QAccessibleInterface* fabbrica(const QString& classe, QObject* oggetto)
 {
-    if (auto* const finestra = qobject_cast<Form8*>(oggetto))
-        return new FinestraAccessibile(finestra);
+    if (classe == QLatin1String("ui::Form8") && oggetto->isWidgetType())
+        return new FinestraAccessibile(static_cast<QWidget*>(oggetto));
     if (auto* const riquadro = qobject_cast<RiquadroImmagine*>(oggetto))
         return new ImmagineAccessibile(riquadro);
     if (auto* const diagramma = qobject_cast<Diagramma*>(oggetto))
         return new DiagrammaAccessibile(diagramma);
-    if (auto* const annuncio = qobject_cast<Annuncio*>(oggetto))
+    if (auto* const annuncio = qobject_cast<Annuncio*>(oggetto); annuncioNotifica && annuncio)
         return new AnnuncioAccessibile(annuncio);
     return nullptr;
 }
@@ -213,4 +217,4 @@ void installaInterfacceAccessibili()
     QAccessible::installFactory(fabbrica);
 }
 
-} // namespace form8
+} // namespace ui

@@ -11,7 +11,7 @@
 #include <immintrin.h>
 #endif
 
-namespace form8 {
+namespace ui {
 
 #if defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target("avx"))) inline void vzeroupper()
@@ -29,4 +29,4 @@ inline void azzeraMetaAlte()
 #endif
 }
 
-} // namespace form8
+} // namespace ui

@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-namespace form8 {
+namespace ui {
 
 RiquadroImmagine::RiquadroImmagine(const QPixmap& immagine, QWidget* parent)
     : QFrame(parent), immagine_(immagine)
@@ -21,4 +21,4 @@ void RiquadroImmagine::paintEvent(QPaintEvent* /*event*/)
     pittore.drawPixmap(contentsRect().topLeft(), immagine_);
 }
 
-} // namespace form8
+} // namespace ui

@@ -8,7 +8,7 @@
 #include <QFrame>
 #include <QPixmap>
 
-namespace form8 {
+namespace ui {
 
 class RiquadroImmagine final : public QFrame
 {
@@ -26,4 +26,4 @@ private:
     QPixmap immagine_;
 };
 
-} // namespace form8
+} // namespace ui

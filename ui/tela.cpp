@@ -10,24 +10,41 @@
 #include <algorithm>
 #include <cmath>
 
-namespace form8 {
+namespace ui {
 
-bool Tela::adatta(QSize finestra, qreal rapporto, QRgb sfondo, QRgb primoPiano)
+namespace {
+
+// How close to the edge between two device pixels an estimate of a
+// coordinate's place may fall and still be trusted: its error is below
+// 3 × 10^-16 of its size, and the window's pixels number far below 10^6.
+constexpr double margine = 1e-9;
+
+// 1.5 × 2^52: added to a number below 2^51 and taken away again, it rounds
+// the number to the nearest whole one with two additions.
+constexpr double arrotonda = 6755399441055744.0;
+
+} // namespace
+
+bool Tela::adatta(qreal rapporto, int basso, QRgb sfondo, QRgb primoPiano)
 {
     const bool uguale = rapporto == rapporto_ && sfondo == sfondo_ && primoPiano == primoPiano_;
     rapporto_ = rapporto;
     scala_ = rapporto / twipsPerPixel;
+    // The ratio split in two halves of 26 and 27 significant bits, whose
+    // products with a twips coordinate's 24 are exact in double precision.
+    const double spezzato = rapporto * 134217729.0; // 2^27 + 1
+    rapportoAlto_ = spezzato - (spezzato - rapporto);
+    rapportoBasso_ = rapporto - rapportoAlto_;
     // The strip reaches the window's bottom, and the axis's row at least.
-    const int fondo = std::max(pixel(calc::cornice::origineY) + 1,
-                               static_cast<int>(std::ceil(finestra.height() * rapporto)));
-    if (uguale && origine_.y() + immagine_.height() >= fondo)
+    const int fine = std::max(pixel(calc::cornice::origineY) + 1, basso);
+    if (uguale && basso_ >= fine)
         return false;
 
     sfondo_ = sfondo;
     primoPiano_ = primoPiano;
     coloreChiesto_.reset();
     origine_ = QPoint(pixel(calc::cornice::origineX), pixel(calc::cornice::cimaY));
-    immagine_ = QImage(pixel(calc::cornice::fineAsseX) + 1 - origine_.x(), fondo - origine_.y(),
+    immagine_ = QImage(pixel(calc::cornice::fineAsseX) + 1 - origine_.x(), fine - origine_.y(),
                        QImage::Format_RGB32);
     // The image is never shared, so its pixels stay where bits() finds them.
     pixel_ = reinterpret_cast<QRgb*>(immagine_.bits());
@@ -35,7 +52,11 @@ bool Tela::adatta(QSize finestra, qreal rapporto, QRgb sfondo, QRgb primoPiano)
     sinistra_ = origine_.x();
     cima_ = origine_.y();
     destra_ = origine_.x() + immagine_.width();
-    fondo_ = fondo;
+    basso_ = fine;
+    limiteSinistra_ = sinistra_ - margine;
+    limiteCima_ = cima_ - margine;
+    limiteDestra_ = destra_ + margine;
+    limiteBasso_ = basso_ + margine;
     pulisci();
     return true;
 }
@@ -64,7 +85,7 @@ void Tela::punto(float x, float y, calc::Colore colore)
 Q_DECL_COLD_FUNCTION void Tela::scegliColore(calc::Colore colore)
 {
     coloreChiesto_ = colore;
-    coloreDisegnato_ = rgbLeggibile(colore, sfondo_, calc::contrastoGrafico);
+    coloreDisegnato_ = rgbLeggibile(colore, sfondo_, contrastoGrafico);
 }
 
 void Tela::linea(float x1, float y1, float x2, float y2)
@@ -79,51 +100,62 @@ void Tela::linea(float x1, float y1, float x2, float y2)
     azzeraMetaAlte(); // before the curve's points
 }
 
-void Tela::copia(QPainter& painter, const QRect& zona) const
+// Near the edge bordo between two device pixels, the coordinate lies on its
+// right when twips × ratio ≥ 15 × bordo; the rounded estimate could land on
+// either side. twips × ratio is the sum of the two exact products with the
+// ratio's halves; the first is within a factor of two of 15 × bordo, so
+// their difference is exact too, and adding the second rounds once, which
+// keeps the sign.
+inline int Tela::pixelEsatto(float twips, double bordo) const
 {
-    // Every device pixel that zona touches; the painter's clip keeps the
-    // ones that are exposed. At the painter's scale the logical places fall
-    // on whole device pixels again, so the image is copied, not resampled.
-    const QRect parte = QRectF(QPointF(zona.topLeft()) * rapporto_, QSizeF(zona.size()) * rapporto_)
-                            .toAlignedRect() &
-                        QRect(origine_, immagine_.size());
-    // Clipped by the window's controls, a copy becomes a span for each row
-    // and control edge, and Qt hands 96 spans or more to its thread pool:
-    // waking the threads cost more than the copy (a repaint took 1.4 times
-    // as long). Copied in bands of fewer rows, it stays on this thread.
-    constexpr int righePerBanda = 32;
-    for (int alto = parte.top(); alto <= parte.bottom(); alto += righePerBanda) {
-        const QRect banda = parte & QRect(parte.left(), alto, parte.width(), righePerBanda);
-        painter.drawImage(
-            QRectF(QPointF(banda.topLeft()) / rapporto_, QSizeF(banda.size()) / rapporto_),
-            immagine_, QRectF(banda.translated(-origine_)));
-    }
-}
-
-QRect Tela::zona() const
-{
-    return QRectF(QPointF(origine_) / rapporto_, QSizeF(immagine_.size()) / rapporto_)
-        .toAlignedRect();
+    const double t = twips;
+    const double differenza = (t * rapportoAlto_ - 15 * bordo) + t * rapportoBasso_;
+    return static_cast<int>(differenza < 0 ? bordo - 1 : bordo);
 }
 
 int Tela::pixel(float twips) const
 {
     // Far off the window a coordinate still makes a whole number.
-    constexpr double lontano = 1e9;
-    return static_cast<int>(
-        std::clamp(std::floor(static_cast<double>(twips) * scala_), -lontano, lontano));
+    constexpr double lontano = 1e6;
+    const double stimato = static_cast<double>(twips) * scala_;
+    if (!(std::fabs(stimato) < lontano))
+        return stimato > 0 ? static_cast<int>(lontano) : -static_cast<int>(lontano);
+    const double giu = std::floor(stimato);
+    const double resto = stimato - giu;
+    if (resto > margine && resto < 1 - margine)
+        return static_cast<int>(giu);
+    return pixelEsatto(twips, resto < 0.5 ? giu : giu + 1);
 }
 
 void Tela::scrivi(float x, float y, QRgb colore)
 {
-    // The device pixel ⌊twips × ratio / 15⌋; inside the image, which lies
-    // right and below the window's origin, truncating is flooring.
     const double px = static_cast<double>(x) * scala_;
     const double py = static_cast<double>(y) * scala_;
-    if (!(px >= sinistra_ && px < destra_ && py >= cima_ && py < fondo_))
+    // Outside the image (or not a number), nothing to draw.
+    if (!(px >= limiteSinistra_ && px < limiteDestra_ && py >= limiteCima_ && py < limiteBasso_))
         return;
-    pixel_[(static_cast<int>(py) - origine_.y()) * passoRiga_ + static_cast<int>(px) -
-           origine_.x()] = colore;
+    // A place too close to a pixel's edge to trust is decided exactly; the
+    // others lie inside the image, where truncating floors. (The distance to
+    // the edge is found with additions alone: converting the truncated place
+    // back to a double for it made a run take a fifth longer.)
+    const double bordoX = (px + arrotonda) - arrotonda;
+    const double bordoY = (py + arrotonda) - arrotonda;
+    const bool alBordoX = std::fabs(px - bordoX) <= margine;
+    const bool alBordoY = std::fabs(py - bordoY) <= margine;
+    if (alBordoX || alBordoY) {
+        scriviAlBordo(alBordoX ? pixelEsatto(x, bordoX) : static_cast<int>(px),
+                      alBordoY ? pixelEsatto(y, bordoY) : static_cast<int>(py), colore);
+        return;
+    }
+    pixel_[(static_cast<int>(py) - cima_) * passoRiga_ + static_cast<int>(px) - sinistra_] = colore;
 }
 
-} // namespace form8
+// A point decided exactly may lie just outside the image.
+Q_DECL_COLD_FUNCTION void Tela::scriviAlBordo(int ix, int iy, QRgb colore)
+{
+    if (ix < sinistra_ || ix >= destra_ || iy < cima_ || iy >= basso_)
+        return;
+    pixel_[(iy - cima_) * passoRiga_ + ix - sinistra_] = colore;
+}
+
+} // namespace ui

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace form8 {
+namespace ui {
 
 inline constexpr double twipsPerPixel = 15;
 
@@ -30,4 +30,4 @@ inline QRect rettangoloDaTwips(int sinistra, int alto, int larghezza, int altezz
             pixelDaTwips(altezza)};
 }
 
-} // namespace form8
+} // namespace ui

@@ -26,13 +26,13 @@ RISULTATO = "Distanza (d) metri: 16288"
 ATTESA = 15  # seconds for anything to happen
 LIMITE = 100  # seconds for the whole test, below CTest's limit
 
-# The Tab stops in their order, each as (role, name) on the bus.
+# The Tab stops in their order, each as (AT-SPI role, name) on the bus.
 FERMATE = [
-    ("push button", "Calcolo"),
-    ("text", "Angolo di depressione (b) gradi"),
-    ("text", "Profondità (h) metri"),
-    ("image", "Schema della riflessione dal fondo"),
-    ("image", "Sottomarino"),
+    ("PUSH_BUTTON", "Calcolo"),
+    ("TEXT", "Angolo di depressione (b) gradi"),
+    ("TEXT", "Profondità (h) metri"),
+    ("IMAGE", "Schema della riflessione dal fondo"),
+    ("IMAGE", "Sottomarino"),
 ]
 
 # The labels, each read as its caption with the runs of blanks folded; the
@@ -202,6 +202,29 @@ class Prova:
         return None
 
 
+def nome_ruolo(ruolo):
+    """The name the machine's AT-SPI library gives the role (one of Atspi.Role,
+    or its name there), which is also what Orca says for it: the same push
+    button role is a "push button" to older libraries, a "button" to newer."""
+    from gi.repository import Atspi
+    if isinstance(ruolo, str):
+        ruolo = getattr(Atspi.Role, ruolo)
+    return Atspi.role_get_name(ruolo)
+
+
+def ruolo_di(oggetto):
+    return nome_ruolo(oggetto.getRole())
+
+
+def eventi_arrivati():
+    """Hands the events that came from the bus to their listeners: this
+    client runs no event loop of its own."""
+    from gi.repository import GLib
+    contesto = GLib.MainContext.default()
+    while contesto.pending():
+        contesto.iteration(False)
+
+
 def tutti(radice):
     """The object and all its descendants."""
     trovati = [radice]
@@ -244,7 +267,7 @@ def in_fuoco(finestra):
 
 
 def descrivi(oggetto):
-    return "%s %r" % (oggetto.getRoleName(), oggetto.name) if oggetto is not None else "nothing"
+    return "%s %r" % (ruolo_di(oggetto), oggetto.name) if oggetto is not None else "nothing"
 
 
 def prova_albero(p):
@@ -254,39 +277,46 @@ def prova_albero(p):
     finestra = p.attendi(p.finestra)
     if finestra is None:
         p.fatale("the window appears on the accessibility bus")
-    p.verifica(finestra.getRoleName() == "frame", "the window is a frame named by its title",
-               descrivi(finestra))
+    p.verifica(ruolo_di(finestra) == nome_ruolo("FRAME"),
+               "the window is a frame named by its title", descrivi(finestra))
     p.verifica(0 < len(finestra.description.split()) <= 30,
                "the window's description is short", finestra.description)
 
     if not p.attendi(lambda: in_fuoco(finestra) is not None):
         p.fatale("a control has the focus at start")
     oggetti = tutti(finestra)
-    trovati = {(o.getRoleName(), o.name): o for o in oggetti}
+    trovati = {(ruolo_di(o), o.name): o for o in oggetti}
     for ruolo, nome in FERMATE:
-        oggetto = trovati.get((ruolo, nome))
-        if p.verifica(oggetto is not None, "a %s named %r" % (ruolo, nome)):
+        oggetto = trovati.get((nome_ruolo(ruolo), nome))
+        if p.verifica(oggetto is not None, "a %s named %r" % (nome_ruolo(ruolo), nome)):
             p.verifica({"focusable", "showing"} <= stati(oggetto) and oggetto.description,
                        "%r is focusable, showing and described" % nome, str(stati(oggetto)))
-    etichette = [o for o in oggetti if o.getRoleName() == "label"]
+    etichette = [o for o in oggetti if ruolo_di(o) == nome_ruolo("LABEL")]
     p.verifica(sorted(o.name for o in etichette) == sorted(ETICHETTE),
                "the labels read as their captions", str([o.name for o in etichette]))
-    p.verifica(all("showing" in stati(o) and "focusable" not in stati(o) for o in etichette),
-               "the labels are showing and never take the focus")
+    # The result, labelled by its caption, takes the focus when clicked, for
+    # its number to be copied; Tab never reaches it (the Tab stops below).
+    risultati = [o for o in etichette if etichettato_da(o)]
+    p.verifica(len(risultati) == 1 and "focusable" in stati(risultati[0]),
+               "the result alone can take the focus, for copying",
+               str([descrivi(o) for o in risultati]))
+    p.verifica(all("showing" in stati(o) and ("focusable" not in stati(o) or o in risultati)
+                   for o in etichette),
+               "the labels are showing and the others never take the focus")
     senza_nome = [descrivi(o) for o in oggetti if "focusable" in stati(o) and not o.name.strip()]
     p.verifica(not senza_nome, "no unnamed focusable object", ", ".join(senza_nome))
     spaziati = [descrivi(o) for o in oggetti if "  " in o.name or o.name != o.name.strip()]
     p.verifica(not spaziati, "every name reads as words, without runs of blanks",
                ", ".join(spaziati))
-    for ruolo, campo, didascalia in (("text", "Profondità (h) metri", "Profondità (h) metri"),
-                                     ("text", "Angolo di depressione (b) gradi",
+    for ruolo, campo, didascalia in (("TEXT", "Profondità (h) metri", "Profondità (h) metri"),
+                                     ("TEXT", "Angolo di depressione (b) gradi",
                                       "Angolo di depressione (b) gradi"),
-                                     ("label", "Distanza (d) metri", "Distanza (d) metri")):
-        oggetto = trovati.get((ruolo, campo))
+                                     ("LABEL", "Distanza (d) metri", "Distanza (d) metri")):
+        oggetto = trovati.get((nome_ruolo(ruolo), campo))
         p.verifica(oggetto is not None and etichettato_da(oggetto) == [didascalia],
                    "%r is labelled by its caption" % campo,
                    str(etichettato_da(oggetto)) if oggetto is not None else "missing")
-    grafici = [o for o in oggetti if o.getRoleName() == "chart"]
+    grafici = [o for o in oggetti if ruolo_di(o) == nome_ruolo("CHART")]
     p.verifica(len(grafici) == 1 and "Nessuna curva" in grafici[0].description,
                "the chart is an object of its own, with no curve yet",
                str([g.description for g in grafici]))
@@ -299,17 +329,18 @@ def prova_albero(p):
                    "%s in %s" % (riquadro, cornice))
 
     # Keyboard only: Tab through every stop and back to "Calcolo".
-    p.verifica(descrivi(in_fuoco(finestra)) == "push button 'Calcolo'",
+    calcolo = "%s %r" % (nome_ruolo(FERMATE[0][0]), FERMATE[0][1])
+    p.verifica(descrivi(in_fuoco(finestra)) == calcolo,
                "the focus starts on Calcolo", descrivi(in_fuoco(finestra)))
     for ruolo, nome in FERMATE[1:] + FERMATE[:1]:
         p.tasti("key", "Tab")
-        atteso = "%s %r" % (ruolo, nome)
+        atteso = "%s %r" % (nome_ruolo(ruolo), nome)
         p.verifica(p.attendi(lambda: descrivi(in_fuoco(finestra)) == atteso),
                    "Tab reaches " + atteso, descrivi(in_fuoco(finestra)))
 
     # Type the worked example and run it.
-    angolo = trovati[FERMATE[1]]
-    profondita = trovati[FERMATE[2]]
+    angolo = trovati[(nome_ruolo(FERMATE[1][0]), FERMATE[1][1])]
+    profondita = trovati[(nome_ruolo(FERMATE[2][0]), FERMATE[2][1])]
     p.tasti("key", "Tab")
     p.tasti("type", "7")
     p.tasti("key", "Tab")
@@ -317,16 +348,33 @@ def prova_albero(p):
     p.verifica(p.attendi(lambda: testo_di(profondita) == "1000" and testo_di(angolo) == "7"),
                "depth and angle typed", "%r %r" % (testo_di(profondita), testo_di(angolo)))
     p.tasti("key", "Tab", "Tab", "Tab")
-    p.verifica(p.attendi(lambda: descrivi(in_fuoco(finestra)) == "push button 'Calcolo'"),
-               "back on Calcolo")
+    p.verifica(p.attendi(lambda: descrivi(in_fuoco(finestra)) == calcolo), "back on Calcolo")
+    # The result is announced once: by an announcement of the window where
+    # the toolkit has them (Qt 6.8 on), else by a notification that shows.
+    import pyatspi
+    annunciati = []
+    ascolta = lambda evento: annunciati.append(evento.any_data)
+    pyatspi.Registry.registerEventListener(ascolta, "object:announcement")
     p.tasti("key", "Return")
-    risultato = lambda: [o for o in tutti(finestra) if o.name == "16288" and o.getRoleName() == "label"]
+    risultato = lambda: [o for o in tutti(finestra)
+                         if o.name == "16288" and ruolo_di(o) == nome_ruolo("LABEL")]
     p.verifica(p.attendi(risultato), "the result reads 16288")
-    annunci = [o for o in tutti(finestra) if o.getRoleName() == "notification"]
-    p.verifica(len(annunci) == 1 and annunci[0].name == RISULTATO
-               and "showing" in stati(annunci[0]),
-               "the result is announced by a notification", str([o.name for o in annunci]))
-    p.verifica(descrivi(in_fuoco(finestra)) == "push button 'Calcolo'",
+
+    def notifiche():
+        eventi_arrivati()
+        return [o for o in tutti(finestra) if ruolo_di(o) == nome_ruolo("NOTIFICATION")]
+
+    p.attendi(lambda: annunciati or notifiche())
+    time.sleep(0.5)  # anything said twice would come now
+    mostrate = notifiche()
+    pyatspi.Registry.deregisterEventListener(ascolta, "object:announcement")
+    p.verifica((annunciati == [RISULTATO] and not mostrate)
+               or (not annunciati and len(mostrate) == 1 and mostrate[0].name == RISULTATO
+                   and "showing" in stati(mostrate[0])),
+               "the result is announced once, by " + ("an announcement" if annunciati
+                                                     else "a notification"),
+               "announced %s, notifications %s" % (annunciati, [o.name for o in mostrate]))
+    p.verifica(descrivi(in_fuoco(finestra)) == calcolo,
                "the focus stays on Calcolo", descrivi(in_fuoco(finestra)))
     grafico = grafici[0] if grafici else None
     descrizione = grafico.description if grafico else ""
@@ -398,7 +446,9 @@ def prova_orca(p):
     if not p.attendi(lambda: "Screen reader on" in detto(), 30):
         p.fatale("Orca starts and speaks through the test's speech server", detto())
     p.avvia_programma()
-    sente("Calcolo push button", "at start Orca reads the focused Calcolo button")
+    # Orca says a control's name, then its role as the AT-SPI library names it.
+    calcolo = "Calcolo " + nome_ruolo("PUSH_BUTTON")
+    sente(calcolo, "at start Orca reads the focused Calcolo button")
 
     # Orca's "read title" command (Orca key, Insert, with keypad Enter).
     segna()
@@ -408,15 +458,17 @@ def prova_orca(p):
     for ruolo, nome in FERMATE[1:]:
         segna()
         p.tasti("key", "Tab")
-        sente("%s %s" % (nome, ruolo), "Tab onto %r is spoken with its role, %s" % (nome, ruolo))
-        if ruolo == "text":
+        detto_ruolo = nome_ruolo(ruolo)
+        sente("%s %s" % (nome, detto_ruolo),
+              "Tab onto %r is spoken with its role, %s" % (nome, detto_ruolo))
+        if ruolo == "TEXT":
             p.tasti("type", "7" if "Angolo" in nome else "1000")
-        if ruolo == "image":
+        if ruolo == "IMAGE":
             frase = DESCRIZIONI[nome]
             sente(frase, "with its description")
     segna()
     p.tasti("key", "Tab")
-    sente("Calcolo push button", "Tab back onto Calcolo")
+    sente(calcolo, "Tab back onto Calcolo")
 
     # The same result twice is heard twice.
     for tasto in ("Return", "space"):
@@ -428,17 +480,17 @@ def prova_orca(p):
     # when the focus comes back to the emptied result.
     segna()
     p.tasti("key", "Tab")
-    sente("Angolo di depressione (b) gradi text", "Tab onto the angle")
+    sente("Angolo di depressione (b) gradi " + nome_ruolo("TEXT"), "Tab onto the angle")
     p.tasti("type", "0")
     segna()
     p.tasti("key", "shift+Tab")
-    sente("Calcolo push button", "Shift+Tab back onto Calcolo")
+    sente(calcolo, "Shift+Tab back onto Calcolo")
     segna()
     p.tasti("key", "Return")
     sente("Divisione per zero", "a failed run: Orca says the message")
     p.verifica("alert" in dopo(), "as an alert", dopo())
     p.tasti("key", "Return")
-    sente("Calcolo push button", "the message closed: back on Calcolo")
+    sente(calcolo, "the message closed: back on Calcolo")
     time.sleep(1)  # let anything late be said before looking for it
     p.verifica("16288" not in dopo() and "notification" not in dopo(),
                "nothing is announced for the emptied result",

@@ -1,46 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/calcolo.h"
+#include "calc/colore.h"
 
+#include "attesi.h"
 #include "caso.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace {
-
-// WCAG 2, written out here: sRGB channels to linear light, the relative
-// luminance, and the contrast of the lighter colour over the darker.
-double lineare(calc::Colore colore, int canale)
-{
-    const double c = static_cast<double>((colore >> (8 * canale)) & 0xFF) / 255;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
 
 double luminanza(calc::Colore colore)
 {
-    return 0.2126 * lineare(colore, 0) + 0.7152 * lineare(colore, 1) + 0.0722 * lineare(colore, 2);
+    return prova::luminanza(prova::canali(colore));
 }
 
 double contrasto(calc::Colore a, calc::Colore b)
 {
-    const double la = luminanza(a) + 0.05;
-    const double lb = luminanza(b) + 0.05;
-    return la > lb ? la / lb : lb / la;
+    return prova::contrasto(prova::canali(a), prova::canali(b));
 }
 
-// The colours in 0x00BBGGRR.
-constexpr calc::Colore blu = 0x00FF0000;
-constexpr calc::Colore rosso = 0x000000FF;
+using prova::blu;
+using prova::rosso;
 
-struct Fondo : prova::Caso
+struct Sfondo : prova::Caso
 {
-    calc::Colore fondo;
+    calc::Colore sfondo;
     bool scuro;
 };
 
 // Window colours of common light and dark schemes.
-const Fondo fondi[] = {
+const Sfondo sfondi[] = {
     {{"bianco"}, 0x00FFFFFF, false},     {{"fusion"}, 0x00EFEFEF, false},
     {{"classico"}, 0x00C8D0D4, false},   {{"grigiochiaro"}, 0x00A0A0A0, false},
     {{"fusionscuro"}, 0x00353535, true}, {{"adwaitascuro"}, 0x00303030, true},
@@ -64,22 +52,22 @@ const Richiesta richieste[] = {
     {"Label2", rosso, 4.5, 0},
 };
 
-class Leggibile : public testing::TestWithParam<Fondo>
+class Leggibile : public testing::TestWithParam<Sfondo>
 {};
 
 TEST_P(Leggibile, ColoriDelProgramma)
 {
-    const Fondo& caso = GetParam();
+    const Sfondo& caso = GetParam();
     for (const Richiesta& r : richieste) {
         SCOPED_TRACE(r.nome);
-        const calc::Colore visto = calc::leggibile(r.colore, caso.fondo, r.minimo);
+        const calc::Colore visto = calc::leggibile(r.colore, caso.sfondo, r.minimo);
         if (!caso.scuro) {
             // On a light background the colours are exactly the program's own.
             EXPECT_EQ(visto, r.colore);
             continue;
         }
-        EXPECT_GE(contrasto(visto, caso.fondo), r.minimo);
-        EXPECT_GT(luminanza(visto), luminanza(caso.fondo));
+        EXPECT_GE(contrasto(visto, caso.sfondo), r.minimo);
+        EXPECT_GT(luminanza(visto), luminanza(caso.sfondo));
         // The same hue: the full channel stays full, the other two alike.
         const int altri = (r.pieno + 1) % 3;
         const auto canale = [visto](int quale) {
@@ -92,11 +80,11 @@ TEST_P(Leggibile, ColoriDelProgramma)
         if (visto == r.colore)
             continue;
         const calc::Colore meno = visto - (0x010101U & ~(0xFFU << (8 * r.pieno)));
-        EXPECT_LT(contrasto(meno, caso.fondo), r.minimo);
+        EXPECT_LT(contrasto(meno, caso.sfondo), r.minimo);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fondi, Leggibile, testing::ValuesIn(fondi), prova::NomeCaso{});
+INSTANTIATE_TEST_SUITE_P(Sfondi, Leggibile, testing::ValuesIn(sfondi), prova::NomeCaso{});
 
 TEST(Leggibile, GiaLeggibileSulloScuroResta)
 {

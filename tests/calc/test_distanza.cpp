@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/calcolo.h"
+#include "calc/distanza.h"
 
 #include "caso.h"
 

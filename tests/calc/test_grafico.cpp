@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "attesi.h"
+#include "caso.h"
 #include "registro.h"
 
-#include "caso.h"
+#include "calc/distanza.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +33,6 @@ std::vector<Operazione> cornice()
     return attese;
 }
 
-// The curve's blue, laid out as 0x00BBGGRR.
-constexpr calc::Colore blu = 0x00FF0000;
-
 constexpr std::size_t puntiCornice = 6615;
 constexpr std::size_t puntiCurva = 4901;
 constexpr std::size_t operazioniCornice = puntiCornice + 2;
@@ -43,9 +42,7 @@ TEST(DisegnaGriglia, PuntiELineeInOrdine)
 {
     Registro area;
     calc::disegnagriglia(area);
-    const auto attese = cornice();
-    ASSERT_EQ(attese.size(), operazioniCornice);
-    EXPECT_EQ(area.operazioni, attese);
+    EXPECT_EQ(area.operazioni, cornice());
 }
 
 // Splits a run's record into its parts and checks the parts that never vary.
@@ -72,14 +69,18 @@ protected:
 
 TEST_F(Run, EsempioDiCalcolo)
 {
-    EXPECT_EQ(calc::calcolodist(area, "1000", "7"), "16288");
+    const calc::Esito esito = calc::calcolodist(area, "1000", "7");
+    EXPECT_EQ(esito.risultato, "16288");
+    EXPECT_EQ(esito.errore, "");
+    EXPECT_EQ(esito.profondita, 1000.0);
+    EXPECT_EQ(esito.puntiCurva, puntiCurva);
     controllaPulisciECornice();
     const auto punti = curva();
     ASSERT_EQ(punti.size(), puntiCurva);
     float xprecedente = 0;
     for (const auto& p : punti) {
         ASSERT_EQ(p.tipo, Operazione::Tipo::puntoColorato);
-        ASSERT_EQ(p.colore, blu);
+        ASSERT_EQ(p.colore, prova::blu);
         ASSERT_GT(p.x1, xprecedente);
         xprecedente = p.x1;
     }
@@ -137,8 +138,8 @@ TEST_F(Run, ProfonditaZeroSullAsse)
 TEST_F(Run, LAngoloCambiaSoloIlRisultato)
 {
     Registro altra;
-    EXPECT_EQ(calc::calcolodist(area, "1000", "7"), "16288");
-    EXPECT_EQ(calc::calcolodist(altra, "1000", "80"), "352");
+    EXPECT_EQ(calc::calcolodist(area, "1000", "7").risultato, "16288");
+    EXPECT_EQ(calc::calcolodist(altra, "1000", "80").risultato, "352");
     EXPECT_EQ(area.operazioni, altra.operazioni);
 }
 
@@ -156,14 +157,15 @@ class RunFallite : public Run, public testing::WithParamInterface<RunFallita>
 TEST_P(RunFallite, SiFermaDoveFallisce)
 {
     const auto& caso = GetParam();
-    try {
-        const auto testo = calc::calcolodist(area, caso.profondita, caso.angolo);
-        ADD_FAILURE() << "no failure, result " << testo;
-    } catch (const calc::ErroreCalcolo& errore) {
-        EXPECT_STREQ(errore.what(), caso.errore);
-    }
+    const calc::Esito esito = calc::calcolodist(area, caso.profondita, caso.angolo);
+    EXPECT_EQ(esito.errore, caso.errore);
+    EXPECT_EQ(esito.risultato, "");
     EXPECT_EQ(area.operazioni.size(), caso.disegnate);
     controllaPulisciECornice();
+    // What it drew until it stopped, drawn again without reading a text.
+    Registro ancora;
+    calc::ridisegnagrafico(ancora, esito);
+    EXPECT_EQ(ancora.operazioni, area.operazioni);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,8 +215,10 @@ class PuntiDelGrafico : public Run, public testing::WithParamInterface<PuntiLett
 TEST_P(PuntiDelGrafico, ComeLaCurvaLiDisegna)
 {
     const auto& caso = GetParam();
-    const auto punti = calc::distanzegrafico(caso.h);
-    calc::calcolodist(area, caso.profondita, "7");
+    const calc::Esito esito = calc::calcolodist(area, caso.profondita, "7");
+    EXPECT_EQ(esito.profondita, caso.h);
+    ASSERT_TRUE(esito.letture);
+    const auto& punti = *esito.letture;
     const auto curva = this->curva();
     for (std::size_t i = 0; i < punti.size(); ++i) {
         const double b = 5.0 * static_cast<double>(i + 1);
@@ -240,9 +244,118 @@ INSTANTIATE_TEST_SUITE_P(Profondita, PuntiDelGrafico,
                                          PuntiLetti{{"menomille"}, "-1000", -1000, 0}),
                          prova::NomeCaso{});
 
-TEST(DistanzeGrafico, FallisconoComeLaFormula)
+TEST_F(Run, LettureSoloConLaCurvaIntera)
 {
-    EXPECT_THROW(calc::distanzegrafico(1e308), calc::ErroreCalcolo);
+    // 2h / tan(1°) is beyond the double range: no curve, nothing to read.
+    const calc::Esito oltre = calc::calcolodist(area, prova::conZeri("1", 308), "7");
+    EXPECT_EQ(oltre.errore, "Overflow");
+    EXPECT_EQ(oltre.profondita, 1e308);
+    EXPECT_EQ(oltre.puntiCurva, 0U);
+    EXPECT_FALSE(oltre.letture);
+    // An unreadable text stops the run before the depth is known.
+    const calc::Esito illeggibile = calc::calcolodist(area, prova::conZeri("1", 309), "7");
+    EXPECT_FALSE(illeggibile.profondita);
+    EXPECT_FALSE(illeggibile.letture);
+}
+
+TEST_F(Run, RidisegnaCioCheLaRunHaDisegnato)
+{
+    const calc::Esito esito = calc::calcolodist(area, "-1000", "7");
+    Registro ancora;
+    calc::ridisegnagrafico(ancora, esito);
+    EXPECT_EQ(ancora.operazioni, area.operazioni);
+    // Before any run, the frame alone.
+    Registro prima;
+    calc::ridisegnagrafico(prima, calc::Esito{});
+    std::vector<Operazione> attese{{Operazione::Tipo::pulisci}};
+    const auto telaio = cornice();
+    attese.insert(attese.end(), telaio.begin(), telaio.end());
+    EXPECT_EQ(prima.operazioni, attese);
+}
+
+// The chart read under the pointer, pixel by pixel (15 twips at 96 dpi):
+// x twips across is the angle (x - 500) / 64.4 degrees, and a pixel reads at
+// its middle, to a tenth of a degree, held within the curve's 1° to the
+// angle of its last point.
+double twipsA(double gradi)
+{
+    return 500 + 64.4 * gradi;
+}
+
+struct Lettura : prova::Caso
+{
+    const char* profondita;
+    double h;
+    int pixel;             // across the window, from twips 15 × pixel
+    std::size_t fermaDopo; // the points a run plotted before it stopped; 0: all
+    double fine;           // the angle of its last point
+    bool letta;            // a reading there
+};
+
+class LettureDelGrafico : public Run, public testing::WithParamInterface<Lettura>
+{};
+
+TEST_P(LettureDelGrafico, LaCurvaSottoIlPuntatore)
+{
+    const auto& caso = GetParam();
+    calc::Esito esito = calc::calcolodist(area, caso.profondita, "7");
+    if (caso.fermaDopo != 0)
+        esito.puntiCurva = caso.fermaDopo;
+    const auto lettura = calc::letturagrafico(esito, 15.0 * caso.pixel, 15.0 * (caso.pixel + 1));
+    ASSERT_EQ(lettura.has_value(), caso.letta);
+    if (!caso.letta)
+        return;
+    const double b =
+        std::clamp(std::round((15 * (caso.pixel + 0.5) - 500) / 64.4 * 10) / 10, 1.0, caso.fine);
+    EXPECT_EQ(lettura->angolo, b);
+    // d = 2h / tan(b) with pi taken as 3.14159, no higher than 100 km.
+    const double d = 2 * caso.h / std::tan(3.14159 * b / 180);
+    EXPECT_NEAR(lettura->distanza, std::min(d, 100000.0), 1e-9 * std::fabs(d));
+    EXPECT_EQ(lettura->oltre, d > 100000);
+
+    // The curve's plotted point at that angle reads the same through the
+    // chart's scale of 0.0224 twips per metre.
+    const auto curva = this->curva();
+    const double x = twipsA(b);
+    const auto vicino = std::min_element(curva.begin(), curva.end(), [x](auto& p, auto& q) {
+        return std::fabs(p.x1 - x) < std::fabs(q.x1 - x);
+    });
+    EXPECT_NEAR(vicino->x1, x, 0.01);
+    EXPECT_NEAR((8240 - vicino->y1) / 0.0224, lettura->distanza, 0.1);
+}
+
+// 1,901 points reach 1° + 1900 × 0.01° = 20°, at 1788 twips, in pixel 119.
+constexpr std::size_t fino20 = 1901;
+
+INSTANTIATE_TEST_SUITE_P(
+    Puntatore, LettureDelGrafico,
+    testing::Values(Lettura{{"esempio"}, "1000", 1000, 63, 0, 50, true}, // 7.0°
+                    Lettura{{"oltreIlTetto"}, "10000", 10000, 54, 0, 50, true},
+                    Lettura{{"negativa"}, "-1000", -1000, 150, 0, 50, true},
+                    // The pixels of the curve's first (564.4 twips) and last
+                    // (3720) points read them, whatever their middle.
+                    Lettura{{"primo"}, "1000", 1000, 37, 0, 50, true},
+                    Lettura{{"ultimo"}, "1000", 1000, 248, 0, 50, true},
+                    Lettura{{"finoAllInterruzione"}, "1000", 1000, 119, fino20, 20, true},
+                    // Before the curve, at the vertical axis, past 50° and
+                    // past where a run stopped.
+                    Lettura{{"primaDellaCurva"}, "1000", 1000, 36, 0, 50, false},
+                    Lettura{{"origine"}, "1000", 1000, 33, 0, 50, false},
+                    Lettura{{"dopoLaFine"}, "1000", 1000, 249, 0, 50, false},
+                    Lettura{{"dopoLInterruzione"}, "1000", 1000, 120, fino20, 20, false}),
+    prova::NomeCaso{});
+
+TEST_F(Run, LetturaInMetriInteriESoloDoveCEUnaCurva)
+{
+    // The worked example, read at 7° as the result field shows it.
+    const calc::Esito esempio = calc::calcolodist(area, "1000", "7");
+    const auto lettura = calc::letturagrafico(esempio, twipsA(7) - 7.5, twipsA(7) + 7.5);
+    ASSERT_TRUE(lettura.has_value());
+    EXPECT_EQ(calc::testorisultato(lettura->distanza), "16288");
+    // No curve: before any run, or for a depth whose first point failed.
+    EXPECT_FALSE(calc::letturagrafico(calc::Esito{}, twipsA(7) - 7.5, twipsA(7) + 7.5));
+    const calc::Esito fallita = calc::calcolodist(area, prova::conZeri("1", 308), "7");
+    EXPECT_FALSE(calc::letturagrafico(fallita, twipsA(7) - 7.5, twipsA(7) + 7.5));
 }
 
 } // namespace

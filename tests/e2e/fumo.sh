@@ -27,24 +27,12 @@ fi
 programma=$(realpath -- "$1")
 voce=${2:-}
 
-titolo="Misura della distanza di un bersaglio attivo mediante la riflessione dal fondo"
-nome_esatto="^${titolo}\$" # a regular expression for xdotool; the caption has no special characters
-
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/fumo_e2e.XXXXXX")
+# shellcheck source=comune.sh
+source "$(dirname -- "${BASH_SOURCE[0]}")/comune.sh"
+nome_esatto="^${titolo}\$" # a regular expression for xdotool; the caption has no special characters
 pid_openbox=""
 pid_programma=""
-falliti=0
-
-ok() { echo "OK      $*"; }
-ko() {
-    falliti=$((falliti + 1))
-    echo "FAIL    $*"
-}
-# A check the rest depends on.
-fatale() {
-    ko "$*"
-    exit 1
-}
 
 pulisci() {
     local stato=$?
@@ -71,22 +59,7 @@ pulisci() {
 }
 trap pulisci EXIT
 
-# Runs a check every 0.2 s until it holds or the seconds run out.
-attendi() {
-    local fine=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < fine)) || return 1
-        sleep 0.2
-    done
-}
-
-# The program sees only this server, a UTF-8 locale and folders of its own.
-unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS QT_STYLE_OVERRIDE
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_QPA_PLATFORMTHEME
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
-export XDG_RUNTIME_DIR="$tmp/runtime" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
+isola
 
 openbox >"$tmp/openbox.log" 2>&1 &
 pid_openbox=$!

@@ -38,7 +38,15 @@ campo() { sed -n "s/^$1=//p" "$voce"; }
 [[ -x $prefisso/bin/misuradistanza ]] || fallisce "bin/misuradistanza missing or not executable"
 [[ $(campo Exec) == misuradistanza ]] || fallisce "Exec is '$(campo Exec)'"
 [[ $(campo Terminal) == false ]] || fallisce "Terminal is '$(campo Terminal)'"
-[[ $(campo Comment) == "$didascalia" ]] || fallisce "Comment '$(campo Comment)' is not the caption"
+# English by default, as desktops expect, and Italian like the program where
+# the desktop speaks it: the Italian comment is the window's caption.
+for chiave in Name GenericName Comment Keywords; do
+    [[ -n $(campo "$chiave") && -n $(campo "$chiave\\[it\\]") &&
+        $(campo "$chiave") != "$(campo "$chiave\\[it\\]")" ]] ||
+        fallisce "$chiave needs an English default and a different Italian [it] value"
+done
+[[ $(campo 'Comment\[it\]') == "$didascalia" ]] ||
+    fallisce "Comment[it] '$(campo 'Comment\[it\]')' is not the caption"
 icona=$(campo Icon)
 [[ -n $icona && $icona != */* ]] || fallisce "Icon '$icona' is not an icon name"
 
@@ -78,7 +86,8 @@ fi
 
 # The entry, its icon and the metainfo together, as software centres read them.
 if [[ -n $appstreamcli && $appstreamcli != *NOTFOUND ]]; then
-    "$appstreamcli" validate-tree --no-net --strict "$prefisso" || fallisce "appstreamcli validate-tree"
+    bash "$(dirname "$0")/appstream.sh" "$appstreamcli" validate-tree "$prefisso" ||
+        fallisce "appstreamcli validate-tree"
 fi
 
 exit "$falliti"

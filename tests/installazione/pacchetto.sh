@@ -49,19 +49,48 @@ campo() { "$dpkg_deb" -f "$pacchetto" "$1"; }
 [[ -n $(campo Maintainer) ]] || fallisce "no Maintainer"
 [[ -n $(campo Description) ]] || fallisce "no Description"
 nomi() { tr ',|' '\n\n' <<<"$1" | awk '{ print $1 }'; }
-# The libraries the program links, as dpkg-shlibdeps names their packages.
-for libreria in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
-    nomi "$(campo Depends)" | grep -Fqx "$libreria" || fallisce "Depends '$(campo Depends)' lacks $libreria"
-done
-# The face of the window's layout, and Qt's Wayland platform so that the
-# window is native in a Wayland session instead of going through XWayland.
-for raccomandato in fonts-liberation2 qt6-wayland; do
+# The face of the window's layout, Qt's Italian texts for its own menus and
+# buttons, and Qt's Wayland platform so that the window is native in a
+# Wayland session instead of going through XWayland.
+for raccomandato in fonts-liberation2 qt6-translations-l10n qt6-wayland; do
     nomi "$(campo Recommends)" | grep -Fqx "$raccomandato" ||
         fallisce "Recommends '$(campo Recommends)' lacks $raccomandato"
 done
 
 radice=$tmp/radice
 "$dpkg_deb" -x "$pacchetto" "$radice"
+programma=$radice/usr/bin/misuradistanza
+
+# The package that holds a library file on this machine. dpkg may know the
+# file by its path under /lib or under /usr/lib (merged /usr), or by the name
+# its link points to.
+pacchettoDi() {
+    local percorso variante
+    for percorso in "$1" "$(realpath "$1")"; do
+        for variante in "$percorso" "/usr${percorso#/usr}" "${percorso#/usr}"; do
+            dpkg -S "$variante" 2>/dev/null | sed -n 's/^\([^ :,]*\)[^ ]*: .*/\1/p' | head -n 1 | grep . &&
+                return 0
+        done
+    done
+    return 1
+}
+# Every library the program links depends on the package that provides it
+# here, as dpkg-shlibdeps names it on this release (libqt6core6 on Debian 12,
+# libqt6core6t64 on 13).
+collegate=$(readelf -d "$programma" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+grep -Fqx libQt6Widgets.so.6 <<<"$collegate" || fallisce "the program does not link Qt 6 Widgets: $collegate"
+risolte=$(ldd "$programma")
+for libreria in $collegate; do
+    file=$(awk -v nome="$libreria" '$1 == nome && $2 == "=>" { print $3 }' <<<"$risolte")
+    if [[ -z $file ]]; then
+        fallisce "$libreria is not found on this machine"
+    elif ! fornitore=$(pacchettoDi "$file"); then
+        fallisce "no installed package holds $file ($libreria)"
+    else
+        nomi "$(campo Depends)" | grep -Fqx "$fornitore" ||
+            fallisce "Depends '$(campo Depends)' lacks $fornitore, which holds $libreria"
+    fi
+done
 
 # The licence as Debian states it: a machine-readable file that names
 # GPL-3.0-or-later for every file and points to the system's copy of the text.
@@ -107,7 +136,7 @@ fi
 # still running: it started and showed its window; any other status is a
 # failure to start.
 stato=0
-env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=offscreen timeout 5 "$radice/usr/bin/misuradistanza" \
+env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=offscreen timeout 5 "$programma" \
     >"$tmp/avvio.log" 2>&1 || stato=$?
 if ((stato != 124)); then
     fallisce "the unpacked program ended with status $stato before it was stopped"

@@ -71,7 +71,8 @@ QString mostra(const QString& testo)
             if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
                 scritto += c;
             else
-                scritto += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                scritto += QStringLiteral("\\u%1").arg(static_cast<uint>(c.unicode()), 4, 16,
+                                                       QLatin1Char('0'));
         return scritto;
     };
     constexpr qsizetype lungo = 48;
@@ -82,7 +83,7 @@ QString mostra(const QString& testo)
         .arg(testo.size());
 }
 
-Scimmia::Scimmia(Form8& finestra, std::uint32_t seme) : finestra_(finestra), caso_(seme)
+Scimmia::Scimmia(ui::Form8& finestra, std::uint32_t seme) : finestra_(finestra), caso_(seme)
 {
     bersagli_ = finestra.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     bersagli_ << &finestra;

@@ -13,8 +13,11 @@
 #include <deque>
 #include <random>
 
-class Form8;
 class QWidget;
+
+namespace ui {
+class Form8;
+} // namespace ui
 
 namespace prova {
 
@@ -25,7 +28,7 @@ QString mostra(const QString& testo);
 class Scimmia
 {
 public:
-    Scimmia(Form8& finestra, std::uint32_t seme);
+    Scimmia(ui::Form8& finestra, std::uint32_t seme);
 
     // One random action, with the events it causes handled.
     void agisci();
@@ -76,7 +79,7 @@ private:
     void cambiaStato();
     void ridisegna();
 
-    Form8& finestra_;
+    ui::Form8& finestra_;
     std::mt19937 caso_;
     QList<QWidget*> bersagli_; // every control and the window's own background
     QString azione_;

@@ -42,16 +42,27 @@ QStringList mancanti(const QString& testo, const QStringList& frasi)
     return assenti;
 }
 
-// The window's accessible child of that role that is no widget.
-QAccessibleInterface* parte(QWidget& finestra, QAccessible::Role ruolo)
+// The window's accessible child of that role, found as a screen reader walks
+// the tree.
+// The first object of that role below dove, as a screen reader walks the
+// tree: through the scroll area that holds the form.
+QAccessibleInterface* cerca(QAccessibleInterface* dove, QAccessible::Role ruolo)
 {
-    QAccessibleInterface* const finestraAccessibile = interfaccia(&finestra);
-    for (int i = 0; i < finestraAccessibile->childCount(); ++i) {
-        QAccessibleInterface* const figlio = finestraAccessibile->child(i);
-        if (figlio != nullptr && figlio->role() == ruolo && !figlio->object()->isWidgetType())
+    for (int i = 0; i < dove->childCount(); ++i) {
+        QAccessibleInterface* const figlio = dove->child(i);
+        if (figlio == nullptr)
+            continue;
+        if (figlio->role() == ruolo)
             return figlio;
+        if (QAccessibleInterface* const trovato = cerca(figlio, ruolo))
+            return trovato;
     }
     return nullptr;
+}
+
+QAccessibleInterface* parte(QWidget& finestra, QAccessible::Role ruolo)
+{
+    return cerca(interfaccia(&finestra), ruolo);
 }
 
 } // namespace
@@ -156,10 +167,11 @@ void TestAccessibilita::ruoli()
     const QPoint origine = banco_.finestra().mapToGlobal(QPoint(0, 0));
     QCOMPARE(grafico->rect(), QRect(origine + QPoint(500 / 15, 6000 / 15),
                                     QSize((3880 - 500) / 15, (8240 - 6000) / 15)));
-    QCOMPARE(grafico->parent()->object(), &banco_.finestra());
-    // Found where it is listed, as screen readers walk the tree both ways.
-    QAccessibleInterface* const finestra = interfaccia(&banco_.finestra());
-    QCOMPARE(finestra->child(finestra->indexOfChild(grafico)), grafico);
+    // On the form beside the controls, found where it is listed, as screen
+    // readers walk the tree both ways.
+    QAccessibleInterface* const modulo = grafico->parent();
+    QCOMPARE(modulo->object(), banco_.controllo<QWidget>("Text1")->parentWidget());
+    QCOMPARE(modulo->child(modulo->indexOfChild(grafico)), grafico);
 }
 
 void TestAccessibilita::nomiComeParole()
@@ -208,18 +220,27 @@ void TestAccessibilita::finestra()
 
 void TestAccessibilita::risultatoAnnunciato()
 {
+    QWidget* const pulsante = banco_.controllo<QWidget>("Command1");
+    pulsante->setFocus();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt carries the announcement itself: no object of the window stands for
+    // it. (That it is heard, twice for the same result, the tests through the
+    // desktop's accessibility bus show, with a real screen reader too.)
+    QCOMPARE(parte(banco_.finestra(), QAccessible::Notification), nullptr);
+    calcola("1000", "7");
+    QCOMPARE(parte(banco_.finestra(), QAccessible::Notification), nullptr);
+#else
     // A notification that nobody sees: screen readers speak it when it shows.
     // (That it is heard, twice for the same result, the test through the
     // desktop's accessibility bus shows with a real screen reader.)
     QAccessibleInterface* const annuncio = parte(banco_.finestra(), QAccessible::Notification);
     QVERIFY(annuncio != nullptr);
     QVERIFY(annuncio->state().invisible);
-    QWidget* const pulsante = banco_.controllo<QWidget>("Command1");
-    pulsante->setFocus();
     calcola("1000", "7");
     QCOMPARE(annuncio->text(QAccessible::Name), QStringLiteral("Distanza (d) metri: 16288"));
     QVERIFY(!annuncio->state().invisible);
     QVERIFY(annuncio->rect().isEmpty());
+#endif
     QCOMPARE(testoAccessibile(banco_.controllo<QWidget>("Label3"), QAccessible::Name),
              QStringLiteral("16288"));
     // Heard where the focus is: it stays on the button.
@@ -234,9 +255,11 @@ void TestAccessibilita::fallimentoSenzaNumero()
     QCOMPARE(banco_.sorvegliante().visti.size(), std::size_t{1});
     // The old number is withdrawn and nothing new is said: the message box
     // speaks for itself.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QAccessibleInterface* const annuncio = parte(banco_.finestra(), QAccessible::Notification);
     QVERIFY(annuncio->text(QAccessible::Name).isEmpty());
     QVERIFY(annuncio->state().invisible);
+#endif
     QCOMPARE(testoAccessibile(banco_.controllo<QWidget>("Label3"), QAccessible::Name),
              QStringLiteral("Distanza (d) metri"));
     QVERIFY(!parte(banco_.finestra(), QAccessible::Chart)

@@ -1,35 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Form8 on a screen of twice the density (QT_SCALE_FACTOR=2): the same layout
-// in logical pixels, the pictures doubled pixel by pixel, the text drawn at
-// the screen's own resolution and the chart exact in device pixels, read back
-// from what the window paints and checked against the layout's twips and the
-// drawing operations that the calculation records.
+// Form8 scaled by QT_SCALE_FACTOR=2: the same layout in logical pixels, the
+// pictures doubled pixel by pixel and the text drawn at the screen's own
+// resolution, read back from what the window paints. (The chart at this ratio
+// and every other is checked device pixel by device pixel in test_schermi.)
 
 #include "finestradiprova.h"
-#include "graficoatteso.h"
+#include "geometrie.h"
 
-#include "ui/controlli.h"
 #include "ui/form8.h"
+#include "ui/interfacceaccessibili.h"
 #include "ui/riquadroimmagine.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QtTest>
 
-#include <cmath>
 #include <optional>
-#include <vector>
 
 namespace {
 
 constexpr int rapporto = 2;
-
-// Logical pixels from twips: 15 twips each, to the nearest.
-int logici(int twips)
-{
-    return static_cast<int>(std::lround(twips / 15.0));
-}
 
 // The four device pixels of the logical pixel at (x, y): their colour when
 // they agree, otherwise none.
@@ -60,12 +51,8 @@ private Q_SLOTS:
     void immagini();
     void testo_data();
     void testo();
-    void grafico_data();
-    void grafico();
 
 private:
-    // Restored, the window is too small to show the chart.
-    void ingrandisci() const { banco_.finestra().resize(800, 640); }
     // The window as painted, one device pixel per image pixel.
     QImage schermata() const;
 
@@ -74,7 +61,6 @@ private:
 
 void TestAltaDpi::init()
 {
-    // A run that fails shows a dialog; it must fail the test, not hang it.
     QVERIFY(banco_.apri());
 }
 
@@ -94,9 +80,13 @@ QImage TestAltaDpi::schermata() const
 void TestAltaDpi::scala()
 {
     QCOMPARE(banco_.finestra().devicePixelRatioF(), qreal(rapporto));
-    // Restored, the client area is 4680 × 3195 twips, in logical pixels.
-    QCOMPARE(banco_.finestra().size(), QSize(312, 213));
-    QCOMPARE(schermata().size(), QSize(312, 213) * rapporto);
+    // Restored, as large as the form or the screen allows, in logical pixels.
+    const ui::Form8& finestra = banco_.finestra();
+    const QSize atteso =
+        prova::misuraRipristinata(finestra.screen()->availableGeometry().size(),
+                                  finestra.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    QCOMPARE(finestra.size(), atteso);
+    QCOMPARE(schermata().size(), atteso * rapporto);
 }
 
 void TestAltaDpi::geometria_data()
@@ -104,10 +94,8 @@ void TestAltaDpi::geometria_data()
     QTest::addColumn<QRect>("geometria"); // logical pixels, as at scale 1
     QTest::addColumn<bool>("adatta");     // sizes itself to its text
 
-    for (const form8::Controllo& c : form8::controlli)
-        QTest::newRow(c.nome) << QRect(logici(c.sinistra), logici(c.alto), logici(c.larghezza),
-                                       logici(c.altezza))
-                              << c.adattaAlTesto;
+    for (const prova::Posto& p : prova::posti)
+        QTest::newRow(p.nome) << p.geometria << p.adatta;
 }
 
 void TestAltaDpi::geometria()
@@ -135,7 +123,7 @@ void TestAltaDpi::immagini()
 {
     QFETCH(QSize, bitmap);
 
-    auto* const box = banco_.controllo<form8::RiquadroImmagine>(QTest::currentDataTag());
+    auto* const box = banco_.controllo<ui::RiquadroImmagine>(QTest::currentDataTag());
     const QImage originale = box->immagine().toImage();
     QCOMPARE(originale.size(), bitmap);
     const QPixmap presa = box->grab();
@@ -182,37 +170,6 @@ void TestAltaDpi::testo()
     QVERIFY(nitido);
 }
 
-void TestAltaDpi::grafico_data()
-{
-    QTest::addColumn<QByteArray>("profondita");
-    QTest::newRow("cornice") << QByteArray();
-    // On the axis's row, reaching the 100 km line, below the axis.
-    for (const char* profondita : {"1", "1000", "-500"})
-        QTest::newRow(profondita) << QByteArray(profondita);
-}
-
-void TestAltaDpi::grafico()
-{
-    QFETCH(QByteArray, profondita);
-
-    ingrandisci();
-    std::vector<prova::Operazione> disegno = prova::registraCornice();
-    if (!profondita.isEmpty()) {
-        banco_.controllo<QLineEdit>("Text1")->setText(QString::fromLatin1(profondita));
-        banco_.controllo<QLineEdit>("Text2")->setText(QStringLiteral("7"));
-        QTest::mouseClick(banco_.controllo<QPushButton>("Command1"), Qt::LeftButton);
-        disegno = prova::registraRun(profondita.constData(), "7");
-    }
-    const QPalette& p = banco_.finestra().palette();
-    const prova::ColoriGrafico colori{p.color(QPalette::Window).rgb(),
-                                      p.color(QPalette::WindowText).rgb(), qRgb(0, 0, 255)};
-    const QImage vista = schermata().convertToFormat(QImage::Format_RGB32);
-    const QString differenze = prova::confrontaStriscia(
-        vista, prova::graficoAtteso(disegno, vista.size(), rapporto, colori), rapporto,
-        banco_.finestra());
-    QVERIFY2(differenze.isEmpty(), qPrintable(differenze));
-}
-
 int main(int argc, char* argv[])
 {
     // The scale must be set before the application reads it at start.
@@ -220,6 +177,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication applicazione(argc, argv);
+    ui::installaInterfacceAccessibili();
     TestAltaDpi prova;
     return QTest::qExec(&prova, argc, argv);
 }

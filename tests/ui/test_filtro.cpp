@@ -34,6 +34,14 @@
 namespace {
 
 const QStringList campi{QStringLiteral("Text1"), QStringLiteral("Text2")};
+
+// The rule of the data fields: a number is written with the ten digits, a
+// sign and the decimal point, and Backspace edits it; nothing else is typed.
+bool ammesso(int codice)
+{
+    const bool cifra = codice >= '0' && codice <= '9';
+    return cifra || codice == '+' || codice == '-' || codice == '.' || codice == '\b';
+}
 const QString appunti = QStringLiteral("99");
 
 // The same state for every key: "123" with "2" selected, the cursor after
@@ -98,6 +106,7 @@ private Q_SLOTS:
     void cleanup();
     void regola_data();
     void regola();
+    void ogniCodice();
     void tasti_data();
     void tasti();
     void composizione_data();
@@ -132,8 +141,10 @@ void TestFiltro::regola_data()
     QTest::addColumn<std::int16_t>("codice");
     QTest::addColumn<std::int16_t>("atteso");
 
-    for (const char c : std::string_view("-+.0123456789\b"))
-        QTest::addRow("ammesso %d", c) << std::int16_t{c} << std::int16_t{c};
+    for (int codice = 0; codice <= 255; ++codice)
+        if (ammesso(codice))
+            QTest::addRow("ammesso %d", codice)
+                << static_cast<std::int16_t>(codice) << static_cast<std::int16_t>(codice);
 
     const std::pair<const char*, std::int16_t> rifiutati[]{
         {"virgola", ','},
@@ -171,8 +182,19 @@ void TestFiltro::regola()
     QFETCH(std::int16_t, codice);
     QFETCH(std::int16_t, atteso);
 
-    form8::filtranumerico(codice);
+    ui::filtranumerico(codice);
     QCOMPARE(codice, atteso);
+}
+
+void TestFiltro::ogniCodice()
+{
+    // Every code a key press can carry, each kept or cleared by the rule.
+    for (int codice = -32768; codice <= 32767; ++codice) {
+        auto KeyAscii = static_cast<std::int16_t>(codice);
+        ui::filtranumerico(KeyAscii);
+        if (KeyAscii != (ammesso(codice) ? codice : 0))
+            QFAIL(qPrintable(QStringLiteral("code %1 became %2").arg(codice).arg(KeyAscii)));
+    }
 }
 
 void TestFiltro::tasti_data()
@@ -314,7 +336,7 @@ void TestFiltro::codici()
     QLineEdit campo;
     // The codes the field's keystroke procedure is handed, all let through.
     QList<int> codici;
-    campo.installEventFilter(new form8::FiltroTasti(
+    campo.installEventFilter(new ui::FiltroTasti(
         [&codici](std::int16_t& KeyAscii) { codici.push_back(KeyAscii); }, &campo));
 
     premi(campo, Qt::Key_unknown, Qt::NoModifier, testo);

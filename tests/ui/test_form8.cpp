@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "attesi.h"
 #include "finestradiprova.h"
+#include "geometrie.h"
+#include "graficoatteso.h"
 #include "principale.h"
 
-#include "calc/calcolo.h"
 #include "ui/form8.h"
 
 #include <QFontInfo>
@@ -10,15 +12,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolTip>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
-
-const QString titolo = QStringLiteral(
-    "Misura della distanza di un bersaglio attivo mediante la riflessione dal fondo");
 
 QString spazi(int quanti)
 {
@@ -31,15 +34,16 @@ QPoint pixel(double xTwips, double yTwips)
     return {static_cast<int>(std::floor(xTwips / 15)), static_cast<int>(std::floor(yTwips / 15))};
 }
 
-// Where the curve's point for angle b and depth h lands, the ceiling included.
+// Where the curve's point for angle b and depth h lands, the ceiling included:
+// d = 2h / tan(b) with pi taken as 3.14159.
 QPoint pixelCurva(double h, double b)
 {
-    const double d = std::min(calc::distfondo(h, b), 100000.0);
+    const double d = std::min(2 * h / std::tan(3.14159 * b / 180), 100000.0);
     return pixel(b * 64.4 + 500, 8240 - d * 0.0224);
 }
 
 const QRgb nero = qRgb(0, 0, 0);
-const QRgb blu = qRgb(0, 0, 255);
+const QRgb blu = prova::rgb(prova::blu);
 
 } // namespace
 
@@ -53,6 +57,8 @@ private Q_SLOTS:
 
     void controlli_data();
     void controlli();
+    void aCapo_data();
+    void aCapo();
     void immagini();
     void avvio();
     void ordineTab();
@@ -63,6 +69,8 @@ private Q_SLOTS:
     void graficoPrimaDelRun();
     void graficoDopoIlRun();
     void curvaSullAsse();
+    void letturaSottoIlPuntatore_data();
+    void letturaSottoIlPuntatore();
 
 private:
     void calcola(const QString& profondita, const QString& angolo);
@@ -92,55 +100,52 @@ void TestForm8::calcola(const QString& profondita, const QString& angolo)
 
 void TestForm8::controlli_data()
 {
-    QTest::addColumn<QRect>("geometria"); // pixels, 15 twips each
     QTest::addColumn<QString>("testo");
     QTest::addColumn<int>("pixelCarattere"); // 8.25 pt is 11 px at 96 dpi
     QTest::addColumn<bool>("grassetto");
     QTest::addColumn<QColor>("colore"); // invalid: the window's own
-    QTest::addColumn<bool>("adatta");   // sizes itself to its text
     QTest::addColumn<bool>("opaca");
 
     const QColor proprio;
     // clang-format off
-    QTest::newRow("Text1") << QRect(16, 80, 57, 31) << "1" << 18 << true << proprio << false << true;
-    QTest::newRow("Text2") << QRect(144, 80, 49, 25) << "1" << 18 << true << proprio << false << true;
-    QTest::newRow("Command1") << QRect(8, 256, 97, 48) << "Calcolo" << 13 << true << proprio << false << true;
-    QTest::newRow("Label12") << QRect(240, 552, 20, 13) << "50°" << 11 << true << proprio << true << true;
-    QTest::newRow("Label11") << QRect(16, 541, 25, 25) << "0" + spazi(8) + "0" << 11 << true << proprio << false << false;
-    QTest::newRow("Label10") << QRect(8, 392, 49, 17) << "100 Km" << 11 << true << proprio << false << false;
-    QTest::newRow("Label15") << QRect(408, 312, 129, 81)
+    QTest::newRow("Text1") << "1" << 18 << true << proprio << true;
+    QTest::newRow("Text2") << "1" << 18 << true << proprio << true;
+    QTest::newRow("Command1") << "Calcolo" << 13 << true << proprio << true;
+    QTest::newRow("Label12") << "50°" << 11 << true << proprio << true;
+    QTest::newRow("Label11") << "0" + spazi(8) + "0" << 11 << true << proprio << false;
+    QTest::newRow("Label10") << "100 Km" << 11 << true << proprio << false;
+    QTest::newRow("Label15")
         << "Esempio di calcolo:" + spazi(11) + "Per h = 1000 m e" + spazi(2) + "b = 7°" + spazi(47)
            + "Si ha: d =" + spazi(4) + "16288 m"
-        << 11 << false << QColor(0, 0, 255) << false << true;
-    QTest::newRow("Label9") << QRect(1, 368, 45, 13) << spazi(2) + "distanza" << 11 << false << proprio << true << true;
-    QTest::newRow("Label7") << QRect(257, 536, 103, 13) << "angolo di depressione" << 11 << false << proprio << true << true;
-    QTest::newRow("Label8") << QRect(257, 392, 145, 41)
+        << 11 << false << QColor(prova::rgb(prova::blu)) << true;
+    QTest::newRow("Label9") << spazi(2) + "distanza" << 11 << false << proprio << true;
+    QTest::newRow("Label7") << "angolo di depressione" << 11 << false << proprio << true;
+    QTest::newRow("Label8")
         << "Il diagramma assume come valore di profondità il valore dell'impostazione dati"
-        << 11 << false << proprio << false << true;
-    QTest::newRow("Label2") << QRect(216, 80, 113, 25) << "Limiti: da 5° a 50°" << 11 << false << QColor(255, 0, 0) << false << true;
-    QTest::newRow("Label6") << QRect(136, 40, 209, 33)
-        << "Angolo di depressione" + spazi(2) + "(b)" + spazi(10) + "gradi" << 13 << true << proprio << false << true;
-    QTest::newRow("Label5") << QRect(16, 0, 209, 33) << "Impostazione dati:" << 18 << true << proprio << false << true;
-    QTest::newRow("Label4") << QRect(216, 272, 105, 33)
-        << "Distanza" + spazi(3) + "(d)" + spazi(9) + "metri" << 13 << true << proprio << false << true;
-    QTest::newRow("Label3") << QRect(336, 272, 73, 33) << "" << 18 << true << proprio << false << true;
-    QTest::newRow("Label1") << QRect(8, 40, 105, 33)
-        << "Profondità" + spazi(2) + "(h)" + spazi(7) + "metri" << 13 << true << proprio << false << true;
+        << 11 << false << proprio << true;
+    QTest::newRow("Label2") << "Limiti: da 5° a 50°" << 11 << false << QColor(prova::rgb(prova::rosso)) << true;
+    QTest::newRow("Label6")
+        << "Angolo di depressione" + spazi(2) + "(b)" + spazi(10) + "gradi" << 13 << true << proprio << true;
+    QTest::newRow("Label5") << "Impostazione dati:" << 18 << true << proprio << true;
+    QTest::newRow("Label4")
+        << "Distanza" + spazi(3) + "(d)" + spazi(9) + "metri" << 13 << true << proprio << true;
+    QTest::newRow("Label3") << "" << 18 << true << proprio << true;
+    QTest::newRow("Label1")
+        << "Profondità" + spazi(2) + "(h)" + spazi(7) + "metri" << 13 << true << proprio << true;
     // clang-format on
 }
 
 void TestForm8::controlli()
 {
-    QFETCH(QRect, geometria);
     QFETCH(QString, testo);
     QFETCH(int, pixelCarattere);
     QFETCH(bool, grassetto);
     QFETCH(QColor, colore);
-    QFETCH(bool, adatta);
     QFETCH(bool, opaca);
 
     auto* const w = banco_.controllo<QWidget>(QTest::currentDataTag());
     const auto* const etichetta = qobject_cast<QLabel*>(w);
+    const auto& [nome, geometria, adatta] = prova::posto(QTest::currentDataTag());
     if (adatta) {
         // Placed as given, and as large as its text needs, no smaller.
         QCOMPARE(w->pos(), geometria.topLeft());
@@ -169,7 +174,10 @@ void TestForm8::controlli()
             colore.isValid() ? colore : banco_.finestra().palette().color(QPalette::WindowText);
         QCOMPARE(etichetta->palette().color(QPalette::WindowText), atteso);
         QCOMPARE(etichetta->autoFillBackground(), opaca);
-        QCOMPARE(etichetta->focusPolicy(), Qt::NoFocus);
+        // Labels never take the focus from the keyboard; the result takes it
+        // when clicked, for its text to be copied.
+        QCOMPARE(etichetta->focusPolicy(),
+                 w->objectName() == QLatin1String("Label3") ? Qt::ClickFocus : Qt::NoFocus);
         QCOMPARE(etichetta->alignment(), Qt::AlignLeft | Qt::AlignTop);
         // The text fits: wrapped within the width, the ink of its last line
         // (all but the descent) inside the box.
@@ -180,6 +188,37 @@ void TestForm8::controlli()
     }
 }
 
+void TestForm8::aCapo_data()
+{
+    QTest::addColumn<int>("righe"); // at least
+    QTest::newRow("Label8") << 3;
+    QTest::newRow("Label15") << 3;
+}
+
+void TestForm8::aCapo()
+{
+    QFETCH(int, righe);
+
+    // A caption longer than its label's width shows whole, on several lines
+    // within the width, not on one line cut off at it.
+    auto* const etichetta = banco_.controllo<QLabel>(QTest::currentDataTag());
+    const QFontMetrics misure = etichetta->fontMetrics();
+    QVERIFY(misure.horizontalAdvance(etichetta->text()) > etichetta->width());
+    const QImage vista = etichetta->grab().toImage();
+    const QRgb sfondo = etichetta->palette().color(QPalette::Window).rgb();
+    // Lines of ink, each a run of rows with a pixel of text in it.
+    int linee = 0;
+    bool inchiostroSopra = false;
+    for (int y = 0; y < vista.height(); ++y) {
+        bool inchiostro = false;
+        for (int x = 0; x < vista.width() && !inchiostro; ++x)
+            inchiostro = (vista.pixel(x, y) | 0xFF000000) != sfondo;
+        linee += inchiostro && !inchiostroSopra;
+        inchiostroSopra = inchiostro;
+    }
+    QVERIFY2(linee >= righe, qPrintable(QStringLiteral("%1 lines of text").arg(linee)));
+}
+
 void TestForm8::immagini()
 {
     struct Attesa
@@ -187,12 +226,11 @@ void TestForm8::immagini()
         const char* nome;
         const char* file;
         QSize bitmap;
-        QRect box;
     };
-    for (const Attesa& a : {Attesa{"Picture1", ":/picture1.bmp", {242, 145}, {168, 112, 241, 145}},
-                            Attesa{"Picture2", ":/picture2.bmp", {151, 82}, {640, 0, 153, 73}}}) {
+    for (const Attesa& a : {Attesa{"Picture1", ":/picture1.bmp", {242, 145}},
+                            Attesa{"Picture2", ":/picture2.bmp", {151, 82}}}) {
         auto* const box = banco_.controllo<QFrame>(a.nome);
-        QCOMPARE(box->geometry(), a.box);
+        QCOMPARE(box->geometry(), prova::posto(a.nome).geometria);
         const QImage vista = box->grab().toImage();
         // Inside the sunken border the picture starts at its top-left corner,
         // unscaled: its light cyan background and no scaling blur.
@@ -212,13 +250,21 @@ void TestForm8::immagini()
 
 void TestForm8::avvio()
 {
-    QCOMPARE(banco_.finestra().windowTitle(), titolo);
+    QCOMPARE(banco_.finestra().windowTitle(), QString::fromUtf8(prova::titolo));
     QCOMPARE(banco_.controllo<QLineEdit>("Text1")->text(), QStringLiteral("1"));
     QCOMPARE(banco_.controllo<QLineEdit>("Text2")->text(), QStringLiteral("1"));
     QVERIFY(banco_.controllo<QLabel>("Label3")->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), banco_.controllo<QWidget>("Command1"));
-    // Restored, the client area is 4680 × 3195 twips.
-    QCOMPARE(banco_.finestra().size(), QSize(312, 213));
+    // Restored on the offscreen platform's 800 × 800 screen: nine tenths of
+    // its width, and the form's height with room for the scroll bar below.
+    ui::Form8& finestra = banco_.finestra();
+    QCOMPARE(finestra.screen()->availableGeometry().size(), QSize(800, 800));
+    const int barra = finestra.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QCOMPARE(finestra.size(), QSize(720, 566 + barra));
+    QCOMPARE(finestra.size(), prova::misuraRipristinata(QSize(800, 800), barra));
+    // It can be made no smaller than the client area it always had when
+    // restored, 4680 × 3195 twips.
+    QCOMPARE(finestra.minimumSize(), QSize(312, 213));
 }
 
 void TestForm8::ordineTab()
@@ -353,6 +399,104 @@ void TestForm8::curvaSullAsse()
     QCOMPARE(pixelCurva(1, 20).y(), 549);
     QCOMPARE(vista.pixel(pixelCurva(1, 20)), blu);
     QCOMPARE(vista.pixel(pixelCurva(1, 45)), blu);
+}
+
+void TestForm8::letturaSottoIlPuntatore_data()
+{
+    QTest::addColumn<QString>("profondita");
+    QTest::addColumn<QString>("angolo");
+    QTest::addColumn<QPoint>("punto");   // logical pixels of the window
+    QTest::addColumn<QString>("atteso"); // empty: no tooltip
+
+    // The tooltip's reading, from the rule: the middle of the pixel is
+    // (x + 0.5) * 15 twips across, (twips - 500) / 64.4 degrees, shown to a
+    // tenth and held within the curve's 1° to 50°; d = 2h / tan(b) with pi
+    // taken as 3.14159, in whole metres, or beyond the 100 km line.
+    const auto lettura = [](const char* h, int x) {
+        const double b = std::clamp(std::round(((x + 0.5) * 15 - 500) / 64.4 * 10) / 10, 1.0, 50.0);
+        const double d = 2 * std::stod(h) / std::tan(3.14159 * b / 180);
+        const QString distanza = d > 100000
+                                     ? QStringLiteral("d oltre 100 km")
+                                     : QStringLiteral("d = %1 m").arg(std::floor(d), 0, 'f', 0);
+        return QStringLiteral("Per h = %1 m e b = %2°: %3")
+            .arg(QLatin1String(h), QString::number(b, 'f', 1), distanza);
+    };
+    // The grid runs from 500 to 3720 twips across (pixels 33 to 248) and
+    // from 6000 to 8240 down (pixels 400 to 549).
+    QTest::newRow("esempio") << "1000"
+                             << "7" << QPoint(63, 450) << lettura("1000", 63);
+    QCOMPARE(lettura("1000", 63), QStringLiteral("Per h = 1000 m e b = 7.0°: d = 16288 m"));
+    QTest::newRow("cima") << "1000"
+                          << "7" << QPoint(100, 400) << lettura("1000", 100);
+    // The pixels of the 50° line and of the curve's first point.
+    QTest::newRow("asse") << "1000"
+                          << "7" << QPoint(248, 549) << lettura("1000", 248);
+    QCOMPARE(lettura("1000", 248), QStringLiteral("Per h = 1000 m e b = 50.0°: d = 1678 m"));
+    QTest::newRow("1grado") << "1000"
+                            << "7" << QPoint(37, 450) << lettura("1000", 37);
+    // Under "100 Km" and "0        0", which lie over the grid's corners.
+    QTest::newRow("sotto100Km") << "1000"
+                                << "7" << QPoint(40, 402) << lettura("1000", 40);
+    QTest::newRow("sotto0") << "1000"
+                            << "7" << QPoint(38, 545) << lettura("1000", 38);
+    QTest::newRow("oltre100km") << "10000"
+                                << "7" << QPoint(54, 500) << lettura("10000", 54);
+    QCOMPARE(lettura("10000", 54), QStringLiteral("Per h = 10000 m e b = 4.9°: d oltre 100 km"));
+    QTest::newRow("negativa") << "-1000"
+                              << "7" << QPoint(150, 420) << lettura("-1000", 150);
+    // A run that fails on its zero angle has drawn the whole curve first.
+    QTest::newRow("angolozero") << "1000"
+                                << "0" << QPoint(120, 480) << lettura("1000", 120);
+    // No curve: before 1°, off the grid, and after a run that stopped
+    // before its curve.
+    QTest::newRow("primadi1grado") << "1000"
+                                   << "7" << QPoint(36, 450) << "";
+    QTest::newRow("sinistra") << "1000"
+                              << "7" << QPoint(20, 450) << "";
+    QTest::newRow("sopra") << "1000"
+                           << "7" << QPoint(63, 399) << "";
+    QTest::newRow("sotto") << "-1000"
+                           << "7" << QPoint(63, 551) << "";
+    QTest::newRow("destra") << "1000"
+                            << "7" << QPoint(249, 450) << "";
+    QTest::newRow("profonditaenorme")
+        << "1" + QString(308, QLatin1Char('0')) << "7" << QPoint(63, 450) << "";
+}
+
+void TestForm8::letturaSottoIlPuntatore()
+{
+    QFETCH(QString, profondita);
+    QFETCH(QString, angolo);
+    QFETCH(QPoint, punto);
+    QFETCH(QString, atteso);
+
+    ingrandisci();
+    ui::Form8& finestra = banco_.finestra();
+    // The tooltip the window shows when the pointer rests at punto: Qt asks
+    // the widget under the pointer, and its parents in turn.
+    const auto chiedi = [&finestra, punto]() -> QString {
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+            return QStringLiteral("(an old tooltip stays)");
+        QWidget* const sotto = finestra.childAt(punto);
+        QWidget* const chiesto = sotto != nullptr ? sotto : &finestra;
+        QHelpEvent domanda(QEvent::ToolTip, chiesto->mapFrom(&finestra, punto),
+                           finestra.mapToGlobal(punto));
+        QApplication::sendEvent(chiesto, &domanda);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // Nothing before the first run.
+    QCOMPARE(chiedi(), QString());
+    const bool fallisce = angolo == QLatin1String("0") || profondita.size() > 300;
+    if (fallisce)
+        banco_.sorvegliante().attendi();
+    calcola(profondita, angolo);
+    QCOMPARE(banco_.sorvegliante().visti.size(), std::size_t{fallisce ? 1U : 0U});
+    QCOMPARE(chiedi(), atteso);
+    // Kept for the chart the window keeps, until the next run.
+    finestra.repaint();
+    QCOMPARE(chiedi(), atteso);
+    QToolTip::hideText();
 }
 
 MISURA_TEST_MAIN(TestForm8)

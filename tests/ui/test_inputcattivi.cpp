@@ -3,6 +3,7 @@
 // into the data fields, a click on "Calcolo", and then either the right
 // result or the right message box, with the program going on to a good run.
 
+#include "attesi.h"
 #include "finestradiprova.h"
 #include "principale.h"
 
@@ -16,8 +17,7 @@
 
 namespace {
 
-const QString titolo = QStringLiteral(
-    "Misura della distanza di un bersaglio attivo mediante la riflessione dal fondo");
+const QString titolo = QString::fromUtf8(prova::titolo);
 
 // How a text gets into a field.
 enum class Modo

@@ -4,10 +4,14 @@
 // test compares the grabbed window device pixel by device pixel with the
 // chart worked out from the rule alone.
 
+#include "attesi.h"
 #include "finestradiprova.h"
 #include "graficoatteso.h"
 
+#include "calc/grafico.h"
 #include "ui/form8.h"
+#include "ui/interfacceaccessibili.h"
+#include "ui/tela.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -21,47 +25,58 @@
 #include <QtTest>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
-// The ratios of the screens, one screen each, side by side.
-constexpr double rapporti[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
-constexpr int larghezzaSchermo = 4000; // logical pixels
+// The ratios of the screens, one screen each, side by side: every 5 % step
+// from 1 to 3, as desktops offer scales, most of them with no short binary
+// fraction, and the ratio that X11 gives a screen of 110 dpi.
+const std::vector<double> rapporti = [] {
+    std::vector<double> tutti;
+    for (int percento = 100; percento <= 300; percento += 5)
+        tutti.push_back(percento / 100.0);
+    tutti.push_back(110.0 / 96);
+    return tutti;
+}();
+constexpr int larghezzaSchermo = 4000; // device pixels
 
 // A window tall enough to show the chart and some room below its axis.
 const QSize dimensione(800, 640);
+
+// On the screen of ratio r: Qt 6.4 gives a widget the screen's ratio in
+// whole 65536ths (1.15 becomes 1.1499939), and the chart follows the
+// widget's.
+bool sulloSchermo(const QWidget& finestra, double r)
+{
+    return std::fabs(finestra.devicePixelRatioF() - r) < 1.0 / 65536;
+}
 
 QString nomeSchermo(double r)
 {
     return QStringLiteral("schermo-%1").arg(r);
 }
 
-// WCAG 2: relative luminance and contrast, for the colours of a dark scheme.
-double lineare(int canale)
-{
-    const double c = canale / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
+// WCAG 2, for the colours of a dark scheme.
 double luminanza(QRgb c)
 {
-    return 0.2126 * lineare(qRed(c)) + 0.7152 * lineare(qGreen(c)) + 0.0722 * lineare(qBlue(c));
+    return prova::luminanza({qRed(c), qGreen(c), qBlue(c)});
 }
 
 double contrasto(QRgb a, QRgb b)
 {
-    const double la = luminanza(a) + 0.05;
-    const double lb = luminanza(b) + 0.05;
-    return la > lb ? la / lb : lb / la;
+    return prova::contrasto({qRed(a), qGreen(a), qBlue(a)}, {qRed(b), qGreen(b), qBlue(b)});
 }
 
-// Blue lightened with white, step by step, until it stands out from fondo
+const QRgb blu = prova::rgb(prova::blu);
+
+// Blue lightened with white, step by step, until it stands out from sfondo
 // by minimo: the least lightening that reads.
-QRgb bluLeggibile(QRgb fondo, double minimo)
+QRgb bluLeggibile(QRgb sfondo, double minimo)
 {
     for (int k = 0; k <= 255; ++k)
-        if (contrasto(qRgb(k, k, 255), fondo) >= minimo &&
-            luminanza(qRgb(k, k, 255)) > luminanza(fondo))
+        if (contrasto(qRgb(k, k, 255), sfondo) >= minimo &&
+            luminanza(qRgb(k, k, 255)) > luminanza(sfondo))
             return qRgb(k, k, 255);
     return qRgb(255, 255, 255);
 }
@@ -89,6 +104,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void tela_data();
+    void tela();
     void grafico_data();
     void grafico();
     void cambioSchermo_data();
@@ -137,10 +154,15 @@ void TestSchermi::cleanup()
 
 void TestSchermi::sposta(double r) const
 {
+    ui::Form8& finestra = banco_.finestra();
+    const QSize dimensioni = finestra.size();
     for (QScreen* s : QGuiApplication::screens())
         if (s->name() == nomeSchermo(r))
-            banco_.finestra().move(s->geometry().topLeft() + QPoint(20, 20));
-    QTRY_COMPARE(banco_.finestra().devicePixelRatioF(), r);
+            finestra.move(s->geometry().topLeft() + QPoint(20, 20));
+    // Between screens of different scale the move settles once Qt has
+    // placed the window anew: on the other screen, as large as before.
+    QTRY_VERIFY(finestra.screen()->name() == nomeSchermo(r) && finestra.size() == dimensioni);
+    QTRY_VERIFY(sulloSchermo(finestra, r));
 }
 
 void TestSchermi::calcola(const char* profondita) const
@@ -159,13 +181,52 @@ prova::ColoriGrafico TestSchermi::coloriFinestra(QRgb curva) const
 void TestSchermi::controlla(const std::vector<prova::Operazione>& operazioni, double r,
                             const prova::ColoriGrafico& colori, const char* quando) const
 {
+    QVERIFY(sulloSchermo(banco_.finestra(), r));
+    // The rule at the ratio the grab is drawn at.
     const QPixmap presa = banco_.finestra().grab();
-    QCOMPARE(presa.devicePixelRatio(), r);
+    r = presa.devicePixelRatio();
     const QImage vista = presa.toImage().convertToFormat(QImage::Format_RGB32);
     const QImage atteso = prova::graficoAtteso(operazioni, vista.size(), r, colori);
     const QString differenze = prova::confrontaStriscia(vista, atteso, r, banco_.finestra());
     QVERIFY2(differenze.isEmpty(),
              qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(quando), differenze)));
+}
+
+void TestSchermi::tela_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QByteArray>("profondita");
+    for (const double r : rapporti)
+        for (const char* profondita : {"1", "1000", "-500"})
+            QTest::addRow("%g/%s", r, profondita) << r << QByteArray(profondita);
+}
+
+void TestSchermi::tela()
+{
+    // The canvas on its own at each ratio as it is, with no short binary
+    // fraction (Qt 6.8 gives widgets the screen's ratio so; Qt 6.4 rounds it
+    // to 65536ths first).
+    QFETCH(double, r);
+    QFETCH(QByteArray, profondita);
+
+    const prova::ColoriGrafico colori{qRgb(0xEF, 0xEF, 0xEF), qRgb(0, 0, 0), blu};
+    ui::Tela tela;
+    const int basso = static_cast<int>(std::ceil(640 * r));
+    QVERIFY(tela.adatta(r, basso, colori.sfondo, colori.primoPiano));
+    static_cast<void>(calc::calcolodist(tela, profondita.constData(), "7"));
+    const QImage& immagine = tela.immagine();
+    const QRect dove(tela.origine(), immagine.size());
+    const QImage atteso =
+        prova::graficoAtteso(prova::registraRun(profondita.constData(), "7"),
+                             QSize(dove.right() + 1, dove.bottom() + 1), r, colori)
+            .copy(dove);
+    QCOMPARE(dove.topLeft(),
+             QPoint(prova::pixelDispositivo(500, r), prova::pixelDispositivo(6000, r)));
+    int diversi = 0;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x)
+            diversi += (immagine.pixel(x, y) | 0xFF000000) != atteso.pixel(x, y);
+    QCOMPARE(diversi, 0);
 }
 
 void TestSchermi::grafico_data()
@@ -185,10 +246,10 @@ void TestSchermi::grafico()
     QFETCH(double, r);
     QFETCH(QByteArray, profondita);
 
-    Form8& finestra = banco_.finestra();
+    ui::Form8& finestra = banco_.finestra();
     finestra.resize(dimensione);
     sposta(r);
-    const prova::ColoriGrafico colori = coloriFinestra(qRgb(0, 0, 255));
+    const prova::ColoriGrafico colori = coloriFinestra(blu);
     controlla(prova::registraCornice(), r, colori, "before the run");
 
     calcola(profondita.constData());
@@ -199,7 +260,7 @@ void TestSchermi::grafico()
     finestra.hide();
     finestra.show();
     QVERIFY(QTest::qWaitForWindowExposed(&finestra));
-    QCOMPARE(finestra.devicePixelRatioF(), r);
+    QVERIFY(sulloSchermo(finestra, r));
     controlla(run, r, colori, "hidden and shown again");
     // Taller: a curve below the axis shows further down.
     finestra.resize(dimensione + QSize(20, 60));
@@ -216,6 +277,7 @@ void TestSchermi::cambioSchermo_data()
     QTest::newRow("da 1 a 1.5") << 1.0 << 1.5 << QByteArray("1000") << false;
     QTest::newRow("da 2 a 1.25") << 2.0 << 1.25 << QByteArray("1") << false;
     QTest::newRow("da 1.75 a 3") << 1.75 << 3.0 << QByteArray("-500") << false;
+    QTest::newRow("da 1.1 a 110 dpi") << 1.1 << 110.0 / 96 << QByteArray("1000") << false;
     // A depth of 10^308 doubled passes the double range at the curve's first
     // point, after the frame: moved, the chart is drawn again as far as that.
     QTest::newRow("run fallita") << 1.0 << 2.5 << ("1" + QByteArray(308, '0')) << true;
@@ -228,7 +290,7 @@ void TestSchermi::cambioSchermo()
     QFETCH(QByteArray, profondita);
     QFETCH(bool, fallisce);
 
-    Form8& finestra = banco_.finestra();
+    ui::Form8& finestra = banco_.finestra();
     finestra.resize(dimensione);
     sposta(primo);
     const auto run = prova::registraRun(profondita.constData(), "7");
@@ -240,7 +302,7 @@ void TestSchermi::cambioSchermo()
     const QString testo1 = banco_.controllo<QLineEdit>("Text1")->text();
     const QString testo2 = banco_.controllo<QLineEdit>("Text2")->text();
 
-    const prova::ColoriGrafico colori = coloriFinestra(qRgb(0, 0, 255));
+    const prova::ColoriGrafico colori = coloriFinestra(blu);
     controlla(run, primo, colori, "on the first screen");
     sposta(secondo);
     controlla(run, secondo, colori, "moved to the second screen");
@@ -264,23 +326,23 @@ void TestSchermi::tavolozzaScuraDopoIlRun()
 {
     QFETCH(double, r);
 
-    Form8& finestra = banco_.finestra();
+    ui::Form8& finestra = banco_.finestra();
     finestra.resize(dimensione);
     sposta(r);
     calcola("1000");
     const auto run = prova::registraRun("1000", "7");
-    controlla(run, r, coloriFinestra(qRgb(0, 0, 255)), "in the light scheme");
+    controlla(run, r, coloriFinestra(blu), "in the light scheme");
 
     // The scheme changes while the program runs.
     QApplication::setPalette(tavolozzaScura());
     QTRY_COMPARE(finestra.palette().color(QPalette::Window), QColor(0x35, 0x35, 0x35));
-    const QRgb fondo = finestra.palette().color(QPalette::Window).rgb();
-    controlla(run, r, {fondo, qRgb(255, 255, 255), bluLeggibile(fondo, 3)}, "in the dark scheme");
+    const QRgb sfondo = finestra.palette().color(QPalette::Window).rgb();
+    controlla(run, r, {sfondo, qRgb(255, 255, 255), bluLeggibile(sfondo, 3)}, "in the dark scheme");
     // The labels in the program's own colours follow too.
     QCOMPARE(banco_.controllo<QLabel>("Label15")->palette().color(QPalette::WindowText).rgb(),
-             bluLeggibile(fondo, 4.5));
+             bluLeggibile(sfondo, 4.5));
     const QLabel* const limiti = banco_.controllo<QLabel>("Label2");
-    QVERIFY(contrasto(limiti->palette().color(QPalette::WindowText).rgb(), fondo) >= 4.5);
+    QVERIFY(contrasto(limiti->palette().color(QPalette::WindowText).rgb(), sfondo) >= 4.5);
 }
 
 void TestSchermi::contrastoScuro()
@@ -288,36 +350,36 @@ void TestSchermi::contrastoScuro()
     // Dark from the start, as on a desktop with a dark scheme.
     QApplication::setPalette(tavolozzaScura());
     QVERIFY(banco_.apri());
-    Form8& finestra = banco_.finestra();
+    ui::Form8& finestra = banco_.finestra();
     finestra.resize(dimensione);
     calcola("1000");
 
-    const QRgb fondo = finestra.palette().color(QPalette::Window).rgb();
-    QCOMPARE(fondo, qRgb(0x35, 0x35, 0x35));
+    const QRgb sfondo = finestra.palette().color(QPalette::Window).rgb();
+    QCOMPARE(sfondo, qRgb(0x35, 0x35, 0x35));
     // The curve: its point at 20° read from the window.
     const QImage vista = finestra.grab().toImage();
     const double d = 2 * 1000 / std::tan(3.14159 * 20 / 180);
     const QPoint punto(prova::pixelDispositivo(static_cast<float>(20 * 64.4 + 500), 1),
                        prova::pixelDispositivo(static_cast<float>(8240 - d * 0.0224), 1));
     const QRgb curva = vista.pixel(punto);
-    QVERIFY2(contrasto(curva, fondo) >= 3, qPrintable(QString::number(curva, 16)));
-    QCOMPARE(curva, bluLeggibile(fondo, 3));
+    QVERIFY2(contrasto(curva, sfondo) >= 3, qPrintable(QString::number(curva, 16)));
+    QCOMPARE(curva, bluLeggibile(sfondo, 3));
 
     // The labels in their own colours, against the window colour.
     for (const char* nome : {"Label15", "Label2"}) {
         auto* const etichetta = banco_.controllo<QLabel>(nome);
         const QRgb testo = etichetta->palette().color(QPalette::WindowText).rgb();
-        QCOMPARE(etichetta->palette().color(QPalette::Window).rgb(), fondo);
+        QCOMPARE(etichetta->palette().color(QPalette::Window).rgb(), sfondo);
         QVERIFY2(
-            contrasto(testo, fondo) >= 4.5,
+            contrasto(testo, sfondo) >= 4.5,
             qPrintable(
-                QStringLiteral("%1: %2").arg(QLatin1String(nome)).arg(contrasto(testo, fondo))));
+                QStringLiteral("%1: %2").arg(QLatin1String(nome)).arg(contrasto(testo, sfondo))));
         QCOMPARE(etichetta->foregroundRole(), QPalette::WindowText);
     }
     // Same hue as the program's blue and red, lightened.
     const QRgb blu15 =
         banco_.controllo<QLabel>("Label15")->palette().color(QPalette::WindowText).rgb();
-    QCOMPARE(blu15, bluLeggibile(fondo, 4.5));
+    QCOMPARE(blu15, bluLeggibile(sfondo, 4.5));
     const QRgb rosso2 =
         banco_.controllo<QLabel>("Label2")->palette().color(QPalette::WindowText).rgb();
     QCOMPARE(qRed(rosso2), 255);
@@ -335,13 +397,15 @@ void TestSchermi::nienteSottoLAsse()
 {
     QFETCH(double, r);
 
-    Form8& finestra = banco_.finestra();
+    ui::Form8& finestra = banco_.finestra();
     finestra.resize(dimensione);
     sposta(r);
     calcola("-1000");
     calcola("1000");
-    const QImage vista = finestra.grab().toImage();
-    const QRgb fondo = finestra.palette().color(QPalette::Window).rgb();
+    const QPixmap presa = finestra.grab();
+    r = presa.devicePixelRatio();
+    const QImage vista = presa.toImage();
+    const QRgb sfondo = finestra.palette().color(QPalette::Window).rgb();
     const int asse = prova::pixelDispositivo(8240, r);
     // Below the axis's row, between the frame's left edge and the axis's
     // end, clear of the labels under the axis ("0        0" and "50°").
@@ -349,28 +413,36 @@ void TestSchermi::nienteSottoLAsse()
     const int destra = static_cast<int>(std::floor(3600 / 15.0 * r)) - 1;
     for (int y = asse + 1; y < vista.height(); ++y)
         for (int x = sinistra; x <= destra; ++x)
-            if ((vista.pixel(x, y) | 0xFF000000) != fondo)
+            if ((vista.pixel(x, y) | 0xFF000000) != sfondo)
                 QFAIL(qPrintable(
                     QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(vista.pixel(x, y), 8, 16)));
 }
 
 int main(int argc, char* argv[])
 {
-    // One offscreen screen per ratio, described in a file for the platform.
-    // In the current folder and named from there: the platform's options are
-    // split at colons, which a Windows path has after its drive letter.
+    // One offscreen screen per ratio, described in a file for the platform,
+    // with Qt's own scale factor for each screen by name. The platform's own
+    // ratio in that file would do on Qt 6.4 only: on 6.8 a window takes its
+    // ratio from its platform window, which the offscreen platform leaves at
+    // 1. The scale factors change a window's ratio as it moves to another
+    // screen on both, as a desktop's screens do. The file is in the current
+    // folder and named from there: the platform's options are split at
+    // colons, which a Windows path has after its drive letter.
     QTemporaryDir cartella(QStringLiteral("schermi-XXXXXX"));
     if (!cartella.isValid())
         qFatal("no temporary directory");
     QJsonArray schermi;
+    QStringList fattori;
     int i = 0;
-    for (const double r : rapporti)
+    for (const double r : rapporti) {
         schermi.append(QJsonObject{{"name", nomeSchermo(r)},
                                    {"x", larghezzaSchermo * i++},
                                    {"y", 0},
                                    {"width", larghezzaSchermo},
-                                   {"height", 3000},
-                                   {"dpr", r}});
+                                   {"height", 3000}});
+        // Every digit of the ratio, or 110/96 would be cut to 1.14583.
+        fattori << nomeSchermo(r) + QLatin1Char('=') + QString::number(r, 'g', 17);
+    }
     const QString percorso =
         QDir::current().relativeFilePath(cartella.filePath(QStringLiteral("schermi.json")));
     QFile file(percorso);
@@ -379,8 +451,11 @@ int main(int argc, char* argv[])
         qFatal("cannot write %s", qPrintable(percorso));
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + percorso.toLocal8Bit());
+    qputenv("QT_SCREEN_SCALE_FACTORS", fattori.join(QLatin1Char(';')).toUtf8());
+    qunsetenv("QT_SCALE_FACTOR");
 
     QApplication applicazione(argc, argv);
+    ui::installaInterfacceAccessibili();
     TestSchermi prova;
     return QTest::qExec(&prova, argc, argv);
 }

@@ -7,12 +7,15 @@
 // result for the fields' texts, or leaves it empty beside a message box that
 // names the error.
 
+#include "attesi.h"
 #include "finestradiprova.h"
 #include "principale.h"
 #include "scimmia.h"
 #include "sorvegliante.h"
 
-#include "calc/calcolo.h"
+#include "calc/distanza.h"
+#include "calc/grafico.h"
+#include "calc/valoretesto.h"
 #include "ui/form8.h"
 
 #include <QClipboard>
@@ -34,8 +37,7 @@ constexpr int numeroAzioni = 20000;
 // What typing lets into a data field.
 const QString digitabili = QStringLiteral("-+.0123456789");
 
-const QString titolo = QStringLiteral(
-    "Misura della distanza di un bersaglio attivo mediante la riflessione dal fondo");
+const QString titolo = QString::fromUtf8(prova::titolo);
 
 // The offscreen platform warns so each time a message box shows: its limit,
 // not the program's.
@@ -72,22 +74,14 @@ struct Esito
     bool operator==(const Esito&) const = default;
 };
 
-template <class Calcolo> Esito esito(Calcolo calcolo)
-{
-    try {
-        return {QString::fromStdString(calcolo()), {}};
-    } catch (const calc::ErroreCalcolo& errore) {
-        return {{}, QString::fromUtf8(errore.what())};
-    }
-}
-
 // The whole run, as the button does it: the chart can fail before the result.
 Esito esitoDelRun(const QString& profondita, const QString& angolo)
 {
     const std::string h = profondita.toStdString();
     const std::string b = angolo.toStdString();
     NessunDisegno area;
-    return esito([&] { return calc::calcolodist(area, h, b); });
+    const calc::Esito run = calc::calcolodist(area, h, b);
+    return {QString::fromStdString(run.risultato), QString::fromStdString(run.errore)};
 }
 
 // The result straight from the formula, to cross-check a run that succeeds.
@@ -95,9 +89,13 @@ Esito esitoDellaFormula(const QString& profondita, const QString& angolo)
 {
     const std::string h = profondita.toStdString();
     const std::string b = angolo.toStdString();
-    return esito([&] {
-        return calc::testorisultato(calc::distfondo(calc::valoretesto(h), calc::valoretesto(b)));
-    });
+    try {
+        return {QString::fromStdString(calc::testorisultato(
+                    calc::distfondo(calc::valoretesto(h), calc::valoretesto(b)))),
+                {}};
+    } catch (const calc::ErroreCalcolo& errore) {
+        return {{}, QString::fromUtf8(errore.what())};
+    }
 }
 
 QSet<QChar> caratteri(const QString& testo)
@@ -111,7 +109,7 @@ QSet<QChar> caratteri(const QString& testo)
 class Controllore
 {
 public:
-    Controllore(Form8& finestra, prova::Sorvegliante& sorvegliante);
+    Controllore(ui::Form8& finestra, prova::Sorvegliante& sorvegliante);
     ~Controllore();
     Controllore(const Controllore&) = delete;
     Controllore& operator=(const Controllore&) = delete;
@@ -128,7 +126,7 @@ private:
     void allaPressione();
     void dopoUnRun();
 
-    Form8& finestra_;
+    ui::Form8& finestra_;
     prova::Sorvegliante& sorvegliante_;
     std::array<QLineEdit*, 2> campi_;
     QPushButton* const command1_;
@@ -146,15 +144,16 @@ private:
     QStringList guasti_;
 };
 
-Controllore::Controllore(Form8& finestra, prova::Sorvegliante& sorvegliante)
+Controllore::Controllore(ui::Form8& finestra, prova::Sorvegliante& sorvegliante)
     : finestra_(finestra),
-      sorvegliante_(sorvegliante), campi_{finestra.findChild<QLineEdit*>(QStringLiteral("Text1")),
-                                          finestra.findChild<QLineEdit*>(QStringLiteral("Text2"))},
+      sorvegliante_(sorvegliante),
+      campi_{finestra.findChild<QLineEdit*>(QStringLiteral("Text1")),
+             finestra.findChild<QLineEdit*>(QStringLiteral("Text2"))},
       command1_(finestra.findChild<QPushButton*>(QStringLiteral("Command1"))),
       label3_(finestra.findChild<QLabel*>(QStringLiteral("Label3")))
 {
     if (!campi_[0] || !campi_[1] || !command1_ || !label3_)
-        qFatal("a control of Form8 is missing");
+        qFatal("a control of ui::Form8 is missing");
     for (std::size_t i = 0; i < campi_.size(); ++i)
         tenuti_[i] = caratteri(campi_[i]->text());
     mostratoDopoLUltimoRun_ = label3_->text();
@@ -258,7 +257,7 @@ QString Controllore::controlla()
             if (!digitabili.contains(c) && !tenuti_[i].contains(c) && !appunti.contains(c)) {
                 problemi << QStringLiteral("%1 holds \\u%2, neither typeable nor pasted: %3")
                                 .arg(campi_[i]->objectName())
-                                .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                .arg(static_cast<uint>(c.unicode()), 4, 16, QLatin1Char('0'))
                                 .arg(mostra(testo));
                 break;
             }
@@ -298,7 +297,7 @@ void TestScimmia::scimmia()
     const std::uint32_t seme = semeDellaProva();
     qInfo("MISURA_SEME=%u replays this run", seme);
 
-    Form8& finestra = banco_.finestra();
+    ui::Form8& finestra = banco_.finestra();
     prova::Sorvegliante& sorvegliante = banco_.sorvegliante();
     {
         prova::Scimmia scimmia(finestra, seme);

@@ -146,10 +146,13 @@ try:
         with open(log_programma, errors="replace") as f:
             return f.read()
 
+    # An object is "xdg_toplevel@15" in older libwayland's trace, "xdg_toplevel#15"
+    # in newer ones, which also name the event queue before the arrow.
+    toplevel = r"xdg_toplevel[@#]\d+"
     richieste = {
-        "the window asks to be maximized": r"-> xdg_toplevel@\d+\.set_maximized\(\)",
+        "the window asks to be maximized": rf"-> {toplevel}\.set_maximized\(\)",
         f"the window gives the desktop id {ID} as its app id":
-            r'-> xdg_toplevel@\d+\.set_app_id\("' + re.escape(ID) + r'"\)',
+            rf'-> {toplevel}\.set_app_id\("' + re.escape(ID) + r'"\)',
     }
     for descrizione, modello in richieste.items():
         if attendi(20, lambda: re.search(modello, protocollo()) or programma.poll() is not None) \
@@ -161,7 +164,7 @@ try:
     # The compositor's answer: the whole width of the output, the height less
     # the shell's panel.
     def configurata():
-        for larghezza, altezza in re.findall(r"xdg_toplevel@\d+\.configure\((\d+), (\d+),",
+        for larghezza, altezza in re.findall(rf"{toplevel}\.configure\((\d+), (\d+),",
                                              protocollo()):
             if int(larghezza) == LARGHEZZA and 0 < int(altezza) <= ALTEZZA:
                 return larghezza, altezza
@@ -207,8 +210,10 @@ try:
 
     controlli = list(tutti(app))
 
+    # Controls by their AT-SPI role: its name is "push button" to older
+    # libraries, "button" to newer ones.
     def unico(ruolo, inizio):
-        trovati = [c for c in controlli if c.getRoleName() == ruolo and c.name.startswith(inizio)]
+        trovati = [c for c in controlli if c.getRole() == ruolo and c.name.startswith(inizio)]
         if len(trovati) != 1:
             fatale(f"{len(trovati)} {ruolo} controls named \"{inizio}...\", not one")
         return trovati[0]
@@ -216,13 +221,14 @@ try:
     # Labels offer no text of their own on the bus, only a name and a
     # description; the result shows in one of them after the press.
     def testi_etichette():
-        return {c.name + "\n" + c.description for c in controlli if c.getRoleName() == "label"}
+        return {c.name + "\n" + c.description for c in controlli
+                if c.getRole() == pyatspi.ROLE_LABEL}
 
     testi_prima = testi_etichette()
     profondita, angolo = 1000, 7
-    unico("text", "Profondità").queryEditableText().setTextContents(str(profondita))
-    unico("text", "Angolo di depressione").queryEditableText().setTextContents(str(angolo))
-    calcolo = unico("push button", "Calcolo")
+    for inizio, valore in (("Profondità", profondita), ("Angolo di depressione", angolo)):
+        unico(pyatspi.ROLE_TEXT, inizio).queryEditableText().setTextContents(str(valore))
+    calcolo = unico(pyatspi.ROLE_PUSH_BUTTON, "Calcolo")
     azione = calcolo.queryAction()
     azione.doAction([azione.getName(i) for i in range(azione.nActions)].index("Press"))
     ok(f"depth {profondita} and angle {angolo} written and \"Calcolo\" pressed")

@@ -33,7 +33,7 @@ namespace {
 
 // The window at the screenshot's size, laid out and "visible" without ever
 // reaching the screen, so that the run's window keeps the only one.
-void prepara(Form8& finestra, QSize dispositivo, double r)
+void prepara(ui::Form8& finestra, QSize dispositivo, double r)
 {
     finestra.setAttribute(Qt::WA_DontShowOnScreen);
     finestra.resize(static_cast<int>(std::lround(dispositivo.width() / r)),
@@ -63,7 +63,7 @@ bool uguali(const QImage& a, const QImage& b)
 
 int centro(const char* nome, QSize dispositivo, double r)
 {
-    Form8 finestra;
+    ui::Form8 finestra;
     prepara(finestra, dispositivo, r);
     const auto* controllo = finestra.findChild<QWidget*>(QString::fromLatin1(nome));
     if (controllo == nullptr) {
@@ -77,7 +77,7 @@ int centro(const char* nome, QSize dispositivo, double r)
 
 int carattere()
 {
-    const Form8 finestra;
+    const ui::Form8 finestra;
     std::printf("%s\n", qPrintable(QFontInfo(finestra.font()).family()));
     return 0;
 }
@@ -91,7 +91,7 @@ int confronta(const QString& schermata, const char* profondita, const char* ango
         return 1;
     }
     vista = vista.convertToFormat(QImage::Format_RGB32);
-    Form8 finestra;
+    ui::Form8 finestra;
     prepara(finestra, vista.size(), r);
 
     const QPalette& p = finestra.palette();

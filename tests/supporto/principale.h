@@ -2,7 +2,9 @@
 #pragma once
 
 // The main of every window test: headless on the offscreen platform unless
-// the environment asks for another one.
+// the environment asks for another one, and started as the program starts.
+
+#include "ui/interfacceaccessibili.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -13,6 +15,7 @@
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         QApplication applicazione(argc, argv);                                                     \
+        ui::installaInterfacceAccessibili();                                                       \
         Classe prova;                                                                              \
         return QTest::qExec(&prova, argc, argv);                                                   \
     }

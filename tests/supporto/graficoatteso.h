@@ -7,6 +7,7 @@
 // device pixel ratio r. Lines (the chart has only the two axes) cover every
 // device pixel between the device pixels of their ends.
 
+#include "attesi.h"
 #include "registro.h"
 
 #include <QImage>
@@ -19,6 +20,13 @@ class QWidget;
 
 namespace prova {
 
+// One of the program's 0x00BBGGRR colours in Qt's layout.
+inline QRgb rgb(std::uint32_t bbggrr)
+{
+    const Canali c = canali(bbggrr);
+    return qRgb(c.rosso, c.verde, c.blu);
+}
+
 struct ColoriGrafico
 {
     QRgb sfondo = 0;
@@ -26,7 +34,7 @@ struct ColoriGrafico
     QRgb curva = 0;
 };
 
-// ⌊twips·r/15⌋.
+// ⌊twips·r/15⌋, in exact arithmetic on the two numbers as they are.
 int pixelDispositivo(float twips, double r);
 
 // What a run with these texts draws, up to where it fails if it does.
@@ -42,8 +50,10 @@ QImage graficoAtteso(const std::vector<Operazione>& operazioni, QSize dispositiv
 // Compares the grabbed window with the expected picture over the chart's
 // strip and a margin of a few device pixels around it (from the frame's left
 // edge to the end of the horizontal axis, from the top grid line to the
-// window's bottom), except where the window's controls lie. Empty when they
-// agree; otherwise the differences, the first few by place.
+// form's bottom), where the form shows in the window and the controls do not
+// lie. The expected picture is the form's, unscrolled, and is compared at
+// the form's place in the window, to the nearest device pixel. Empty when
+// they agree; otherwise the differences, the first few by place.
 QString confrontaStriscia(const QImage& vista, const QImage& atteso, double r,
                           const QWidget& finestra);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graficoatteso.h"
 
+#include "ui/diagramma.h"
+
 #include <QRect>
 #include <QWidget>
 
@@ -10,9 +12,6 @@
 namespace prova {
 
 namespace {
-
-// The chart's blue, 0x00FF0000 in the program's 0x00BBGGRR.
-constexpr calc::Colore blu = 0x00FF0000;
 
 // The strip in twips: the frame's left edge, its top grid line, the end of
 // the horizontal axis.
@@ -33,17 +32,31 @@ void metti(QImage& immagine, int x, int y, QRgb colore)
 
 int pixelDispositivo(float twips, double r)
 {
-    return static_cast<int>(std::floor(static_cast<double>(twips) * r / 15));
+    // Both numbers as whole mantissas times powers of two, exactly:
+    // twips = mt · 2^et and r = mr · 2^er, so twips · r / 15 is
+    // mt · mr · 2^(et + er) / 15, with a product of at most 77 bits.
+    __extension__ using Intero = __int128;
+    int et = 0;
+    int er = 0;
+    const auto mt = static_cast<Intero>(std::ldexp(std::frexp(twips, &et), 24));
+    const auto mr = static_cast<Intero>(std::ldexp(std::frexp(r, &er), 53));
+    const Intero prodotto = mt * mr;
+    const int esponente = et - 24 + er - 53;
+    if (esponente >= 0)
+        qFatal("a coordinate too large for the chart: %g", static_cast<double>(twips));
+    // ⌊p / (15 · 2^k)⌋ = ⌊⌊p / 2^k⌋ / 15⌋, and >> floors.
+    if (-esponente >= 127)
+        return prodotto < 0 ? -1 : 0;
+    const Intero sopra = prodotto >> -esponente;
+    const Intero quoziente = sopra / 15;
+    return static_cast<int>(sopra % 15 < 0 ? quoziente - 1 : quoziente);
 }
 
 std::vector<Operazione> registraRun(const char* profondita, const char* angolo)
 {
+    // What was drawn until a failure stays drawn.
     Registro registro;
-    try {
-        static_cast<void>(calc::calcolodist(registro, profondita, angolo));
-    } catch (const calc::ErroreCalcolo&) {
-        // What was drawn until the failure stays drawn.
-    }
+    static_cast<void>(calc::calcolodist(registro, profondita, angolo));
     return registro.operazioni;
 }
 
@@ -69,7 +82,7 @@ QImage graficoAtteso(const std::vector<Operazione>& operazioni, QSize dispositiv
                   colori.primoPiano);
             break;
         case Operazione::Tipo::puntoColorato:
-            if (op.colore != blu)
+            if (op.colore != prova::blu)
                 qFatal("a run drew in colour %x", op.colore);
             metti(atteso, pixelDispositivo(op.x1, r), pixelDispositivo(op.y1, r), colori.curva);
             break;
@@ -93,20 +106,33 @@ QImage graficoAtteso(const std::vector<Operazione>& operazioni, QSize dispositiv
 QString confrontaStriscia(const QImage& vista, const QImage& atteso, double r,
                           const QWidget& finestra)
 {
-    if (vista.size() != atteso.size())
-        return QStringLiteral("the window is %1 x %2 device pixels, expected %3 x %4")
+    if (vista.size() != finestra.size() * r)
+        return QStringLiteral("the window is %1 x %2 device pixels, not its size at ratio %3")
             .arg(vista.width())
             .arg(vista.height())
-            .arg(atteso.width())
-            .arg(atteso.height());
+            .arg(r);
 
-    // The controls' rectangles in device pixels, each device pixel that they
-    // touch.
+    // The form that holds the chart and the controls, and where it lies in
+    // the window, in device pixels. Scrolled by a fraction of a device pixel
+    // (at a ratio that no small scroll step keeps whole), the canvas is
+    // copied to the nearest whole device pixels, one to one all the same.
+    const auto* const diagramma = finestra.findChild<const ui::Diagramma*>();
+    if (diagramma == nullptr)
+        return QStringLiteral("no chart");
+    const QWidget& modulo = *diagramma->parentWidget();
+    const QPoint origine = (QPointF(modulo.mapTo(&finestra, QPoint(0, 0))) * r).toPoint();
+    // What of the form the window shows: the part within its parent (the
+    // scroll area's viewport, or the window itself).
+    const QWidget& cornice = *modulo.parentWidget();
+    const QRect mostrato(cornice.mapTo(&finestra, QPoint(0, 0)) * r, cornice.size() * r);
+
+    // The controls' rectangles in device pixels of the window, each device
+    // pixel that they touch; the chart's own widget is what is compared.
     std::vector<QRect> controlli;
-    for (const QWidget* w : finestra.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!w->isVisible())
+    for (const QWidget* w : modulo.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible() || w == diagramma)
             continue;
-        const QRectF g(w->geometry());
+        const QRectF g(QRectF(w->geometry()).translated(modulo.mapTo(&finestra, QPoint(0, 0))));
         controlli.push_back(QRect(QPoint(static_cast<int>(std::floor(g.left() * r)),
                                          static_cast<int>(std::floor(g.top() * r))),
                                   QPoint(static_cast<int>(std::ceil((g.right() + 1) * r)) - 1,
@@ -119,21 +145,25 @@ QString confrontaStriscia(const QImage& vista, const QImage& atteso, double r,
 
     const QRect striscia =
         QRect(QPoint(pixelDispositivo(sinistra, r) - margine, pixelDispositivo(cima, r) - margine),
-              QPoint(pixelDispositivo(destra, r) + margine, vista.height() - 1)) &
-        vista.rect();
+              QPoint(pixelDispositivo(destra, r) + margine,
+                     static_cast<int>(std::ceil(modulo.height() * r)) - 1))
+            .translated(origine) &
+        mostrato & vista.rect();
     QString differenze;
     int quante = 0;
     for (int y = striscia.top(); y <= striscia.bottom(); ++y)
         for (int x = striscia.left(); x <= striscia.right(); ++x) {
             const QRgb visto = vista.pixel(x, y) | 0xFF000000;
-            if (visto == atteso.pixel(x, y) || sottoControllo(QPoint(x, y)))
+            const QPoint nelModulo = QPoint(x, y) - origine;
+            const QRgb previsto = atteso.valid(nelModulo) ? atteso.pixel(nelModulo) : 0;
+            if (visto == previsto || sottoControllo(QPoint(x, y)))
                 continue;
             if (++quante <= 5)
                 differenze += QStringLiteral("(%1, %2) is %3, expected %4; ")
                                   .arg(x)
                                   .arg(y)
                                   .arg(visto, 8, 16)
-                                  .arg(atteso.pixel(x, y), 8, 16);
+                                  .arg(previsto, 8, 16);
         }
     if (quante > 0)
         differenze += QStringLiteral("%1 device pixels differ at ratio %2").arg(quante).arg(r);

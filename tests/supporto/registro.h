@@ -4,7 +4,7 @@
 // A drawing area that records every call, so that tests can compare what a
 // run drew with what it should have drawn, in order.
 
-#include "calc/calcolo.h"
+#include "calc/grafico.h"
 
 #include <ostream>
 #include <vector>

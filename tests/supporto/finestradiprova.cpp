@@ -5,11 +5,22 @@
 
 namespace prova {
 
+QSize misuraRipristinata(QSize libero, int barra)
+{
+    const QSize limite(libero.width() * 9 / 10, libero.height() * 9 / 10);
+    QSize misura = modulo;
+    if (misura.height() > limite.height())
+        misura.rwidth() += barra;
+    if (misura.width() > limite.width())
+        misura.rheight() += barra;
+    return misura.boundedTo(limite);
+}
+
 bool FinestraDiProva::apri(bool attiva)
 {
     finestra_.reset();
     sorvegliante_ = std::make_unique<Sorvegliante>();
-    finestra_ = std::make_unique<Form8>();
+    finestra_ = std::make_unique<ui::Form8>();
     finestra_->show();
     if (!QTest::qWaitForWindowExposed(finestra_.get()))
         return false;
@@ -31,7 +42,7 @@ bool FinestraDiProva::chiudi()
     return nessunInatteso;
 }
 
-Form8& FinestraDiProva::finestra() const
+ui::Form8& FinestraDiProva::finestra() const
 {
     if (finestra_ == nullptr)
         qFatal("no window open: apri() first");
