@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 
 #include <limits>
 
@@ -19,14 +20,23 @@ namespace ui {
 
 namespace {
 
-// "MS Sans Serif" where the machine has it; otherwise the closest face that
-// really is there. Liberation Sans keeps its widths; DejaVu Sans is wider.
+// "MS Sans Serif" where the machine has it (Windows does); otherwise the
+// closest face that really is there. Where it is a bitmap font, as on
+// Windows, it has its sizes for 96 dpi only: on a scaled screen its TrueType
+// twin, Microsoft Sans Serif, keeps the texts within their controls.
+// Liberation Sans keeps its widths; DejaVu Sans is wider.
 QString cercaFamiglia()
 {
     const QStringList presenti = QFontDatabase::families();
-    for (const char* famiglia : {"MS Sans Serif", "Liberation Sans", "DejaVu Sans"})
-        if (presenti.contains(QLatin1String(famiglia), Qt::CaseInsensitive))
-            return QString::fromLatin1(famiglia);
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    const bool scalato = schermo != nullptr && schermo->devicePixelRatio() != 1.0;
+    for (const char* famiglia :
+         {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"}) {
+        const QString nome = QString::fromLatin1(famiglia);
+        if (presenti.contains(nome, Qt::CaseInsensitive) &&
+            (!scalato || QFontDatabase::isSmoothlyScalable(nome)))
+            return nome;
+    }
     return QStringLiteral("Sans Serif");
 }
 

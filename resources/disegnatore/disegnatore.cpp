@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the window's pictures: picture1.bmp (the geometry sketch: two submarines, d, h, b°, the
-// bottom), picture2.bmp (a diving submarine) and the window icon (icona-16/32/48.png, icona.svg).
+// bottom), picture2.bmp (a diving submarine) and the window icon (icona-16/32/48.png, icona.svg,
+// and icona.ico for the Windows program).
 // Redraw them with: cmake -S resources/disegnatore -B /tmp/dis && cmake --build /tmp/dis &&
 // /tmp/dis/disegnatore resources/
 
 #include <QByteArray>
 #include <QColor>
+#include <QDataStream>
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
@@ -327,6 +329,52 @@ QImage iconaPng(int lato)
     return foglio;
 }
 
+// The Windows icon: the same three sizes in one .ico, each a 32-bit bitmap
+// (rows bottom-up, blue first) followed by its transparency mask (one bit a
+// pixel, set where the icon is transparent, rows padded to 32 bits).
+bool salvaIco(const QString& percorso)
+{
+    constexpr std::array lati{16, 32, 48};
+    QByteArray dati;
+    QDataStream flusso(&dati, QIODevice::WriteOnly);
+    flusso.setByteOrder(QDataStream::LittleEndian);
+    const auto rigaMaschera = [](int lato) {
+        return (lato + 31) / 32 * 4;
+    };
+    const auto byteImmagine = [&](int lato) {
+        return 40 + lato * lato * 4 + lato * rigaMaschera(lato);
+    };
+    flusso << quint16(0) << quint16(1) << quint16(lati.size());
+    quint32 posizione = 6 + 16 * lati.size();
+    for (const int lato : lati) {
+        flusso << quint8(lato) << quint8(lato) << quint8(0) << quint8(0) << quint16(1)
+               << quint16(32) << quint32(byteImmagine(lato)) << posizione;
+        posizione += byteImmagine(lato);
+    }
+    for (const int lato : lati) {
+        const QImage immagine = iconaPng(lato);
+        flusso << quint32(40) << qint32(lato) << qint32(2 * lato) << quint16(1) << quint16(32)
+               << quint32(0) << quint32(lato * lato * 4) << qint32(0) << qint32(0) << quint32(0)
+               << quint32(0);
+        for (int y = lato - 1; y >= 0; --y)
+            for (int x = 0; x < lato; ++x) {
+                const QRgb pixel = immagine.pixel(x, y);
+                flusso << quint8(qBlue(pixel)) << quint8(qGreen(pixel)) << quint8(qRed(pixel))
+                       << quint8(qAlpha(pixel));
+            }
+        for (int y = lato - 1; y >= 0; --y) {
+            QByteArray riga(rigaMaschera(lato), '\0');
+            for (int x = 0; x < lato; ++x)
+                if (qAlpha(immagine.pixel(x, y)) == 0)
+                    riga[x / 8] = static_cast<char>(riga[x / 8] | (0x80 >> (x % 8)));
+            flusso.writeRawData(riga.constData(), static_cast<int>(riga.size()));
+        }
+    }
+    QFile file(percorso);
+    return flusso.status() == QDataStream::Ok &&
+           file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(dati) == dati.size();
+}
+
 bool salvaSvg(const QString& percorso)
 {
     constexpr int lato = 48;
@@ -370,6 +418,7 @@ int main(int argc, char* argv[])
             iconaPng(lato).save(cartella + QStringLiteral("icona-%1.png").arg(lato), "PNG") &&
             riuscito;
     riuscito = salvaSvg(cartella + QStringLiteral("icona.svg")) && riuscito;
+    riuscito = salvaIco(cartella + QStringLiteral("icona.ico")) && riuscito;
 
     if (!riuscito) {
         std::fprintf(stderr, "disegnatore: could not write everything into %s\n", argv[1]);

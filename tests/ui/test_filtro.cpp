@@ -16,7 +16,15 @@
 #include <QPushButton>
 #include <QtTest>
 
+// The code page as the system's own library reads it.
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 
 #include <array>
 #include <cstdint>
@@ -61,6 +69,14 @@ bool premi(QLineEdit& campo, int tasto, Qt::KeyboardModifiers modificatori, cons
 // reads it; none where the code page has no character.
 std::optional<char32_t> carattereWindows1252(unsigned char codice)
 {
+#ifdef _WIN32
+    const char ingresso = static_cast<char>(codice);
+    std::array<wchar_t, 2> uscita{};
+    if (MultiByteToWideChar(1252, MB_ERR_INVALID_CHARS, &ingresso, 1, uscita.data(),
+                            static_cast<int>(uscita.size())) != 1)
+        return std::nullopt;
+    return char32_t{uscita[0]};
+#else
     const iconv_t convertitore = iconv_open("UTF-32LE", "WINDOWS-1252");
     if (convertitore == reinterpret_cast<iconv_t>(-1))
         qFatal("the C library cannot read Windows-1252");
@@ -76,6 +92,7 @@ std::optional<char32_t> carattereWindows1252(unsigned char codice)
         return std::nullopt;
     return char32_t{uscita[0]} | char32_t{uscita[1]} << 8 | char32_t{uscita[2]} << 16 |
            char32_t{uscita[3]} << 24;
+#endif
 }
 
 } // namespace

@@ -258,7 +258,9 @@ int main(int argc, char* argv[])
         QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)@([0-9.]+)$")).match(schermo);
     if (!parti.hasMatch())
         qFatal("MISURA_SCHERMO is '%s', not WIDTHxHEIGHT@RATIO", qPrintable(schermo));
-    QTemporaryDir cartella;
+    // In the current folder and named from there: the platform's options are
+    // split at colons, which a Windows path has after its drive letter.
+    QTemporaryDir cartella(QStringLiteral("schermo-XXXXXX"));
     if (!cartella.isValid())
         qFatal("no temporary directory");
     const QJsonObject descritto{{"name", schermo},
@@ -267,7 +269,8 @@ int main(int argc, char* argv[])
                                 {"width", parti.captured(1).toInt()},
                                 {"height", parti.captured(2).toInt()},
                                 {"dpr", parti.captured(3).toDouble()}};
-    const QString percorso = cartella.filePath(QStringLiteral("schermo.json"));
+    const QString percorso =
+        QDir::current().relativeFilePath(cartella.filePath(QStringLiteral("schermo.json")));
     QFile file(percorso);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{descritto}}}).toJson()) < 0)

@@ -431,8 +431,10 @@ int main(int argc, char* argv[])
     // ratio in that file would do on Qt 6.4 only: on 6.8 a window takes its
     // ratio from its platform window, which the offscreen platform leaves at
     // 1. The scale factors change a window's ratio as it moves to another
-    // screen on both, as a desktop's screens do.
-    QTemporaryDir cartella;
+    // screen on both, as a desktop's screens do. The file is in the current
+    // folder and named from there: the platform's options are split at
+    // colons, which a Windows path has after its drive letter.
+    QTemporaryDir cartella(QStringLiteral("schermi-XXXXXX"));
     if (!cartella.isValid())
         qFatal("no temporary directory");
     QJsonArray schermi;
@@ -447,7 +449,8 @@ int main(int argc, char* argv[])
         // Every digit of the ratio, or 110/96 would be cut to 1.14583.
         fattori << nomeSchermo(r) + QLatin1Char('=') + QString::number(r, 'g', 17);
     }
-    const QString percorso = cartella.filePath(QStringLiteral("schermi.json"));
+    const QString percorso =
+        QDir::current().relativeFilePath(cartella.filePath(QStringLiteral("schermi.json")));
     QFile file(percorso);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(QJsonDocument(QJsonObject{{"screens", schermi}}).toJson()) < 0)
