@@ -35,21 +35,12 @@ schermate=$5
 mkdir -p "$schermate"
 schermate=$(realpath -- "$schermate")
 
-titolo="Misura della distanza di un bersaglio attivo mediante la riflessione dal fondo"
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/finestra_wine.XXXXXX")
+# The title, the checks and waiting, as the Debian end-to-end tests have them.
+# shellcheck source=../e2e/comune.sh
+source "$(dirname -- "${BASH_SOURCE[0]}")/../e2e/comune.sh"
 pid_openbox=""
 pid_programma=""
-falliti=0
-
-ok() { echo "OK      $*"; }
-ko() {
-    falliti=$((falliti + 1))
-    echo "FAIL    $*"
-}
-fatale() {
-    ko "$*"
-    exit 1
-}
 
 pulisci() {
     local stato=$?
@@ -67,15 +58,6 @@ pulisci() {
     exit "$stato"
 }
 trap pulisci EXIT
-
-attendi() {
-    local fine=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < fine)) || return 1
-        sleep 0.2
-    done
-}
 
 # A wine prefix of its own, at the scale asked for; the program from its zip.
 export WINEPREFIX=$tmp/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"

@@ -16,12 +16,8 @@ if (($# != 1)); then
 fi
 installatore=$(realpath -- "$1")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/installatore_wine.XXXXXX")
-falliti=0
-ok() { echo "OK      $*"; }
-ko() {
-    falliti=$((falliti + 1))
-    echo "FAIL    $*"
-}
+# shellcheck source=../e2e/comune.sh
+source "$(dirname -- "${BASH_SOURCE[0]}")/../e2e/comune.sh"
 pulisci() {
     local stato=$?
     ((falliti == 0)) || stato=1
