@@ -88,7 +88,12 @@ int main(int argc, char* argv[])
 
     benchmark::RegisterBenchmark("click", click, calcolo);
     benchmark::RegisterBenchmark("click_pavimento", pavimentoClick);
-    benchmark::RegisterBenchmark("repaint", ridisegno, &finestra);
+    // The window's form, which the scroll area holds: the window itself is
+    // covered by it, so repainting the window alone paints nothing.
+    auto* const modulo = finestra.findChild<QWidget*>(QStringLiteral("Modulo"));
+    if (modulo == nullptr)
+        return 1;
+    benchmark::RegisterBenchmark("repaint", ridisegno, modulo);
     benchmark::RegisterBenchmark("repaint_pavimento", ridisegno, &nuda);
 
     benchmark::Initialize(&argc, argv);
