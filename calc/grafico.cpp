@@ -96,12 +96,17 @@ void disegnagriglia(AreaDisegno& area)
     area.linea(origineX, origineY, fineAsseX, origineY);
 }
 
+void AreaDisegno::pulisciegriglia()
+{
+    pulisci();
+    disegnagriglia(*this);
+}
+
 Esito calcolodist(AreaDisegno& area, std::string_view testoprofondita, std::string_view testoangolo)
 {
     Esito esito;
     try {
-        area.pulisci();
-        disegnagriglia(area);
+        area.pulisciegriglia();
 
         // The angle is read here as the run always has, though only the
         // loop's own counter shapes the curve; a text too large to read

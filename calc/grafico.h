@@ -50,6 +50,11 @@ public:
     virtual void punto(float x, float y, Colore colore) = 0;
     // A line in the foreground colour.
     virtual void linea(float x1, float y1, float x2, float y2) = 0;
+    // Erases the area and draws the chart's frame on it, as pulisci() and
+    // disegnagriglia() do; each run starts with it. The frame is the same
+    // for every run, so an area may keep the first one it drew and put it
+    // back.
+    virtual void pulisciegriglia();
 };
 
 // The chart's frame: a dotted grid and the two axes.

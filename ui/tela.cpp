@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ui {
 
@@ -57,6 +58,7 @@ bool Tela::adatta(qreal rapporto, int basso, QRgb sfondo, QRgb primoPiano)
     limiteCima_ = cima_ - margine;
     limiteDestra_ = destra_ + margine;
     limiteBasso_ = basso_ + margine;
+    griglia_ = QImage();
     pulisci();
     return true;
 }
@@ -77,6 +79,19 @@ void Tela::punto(float x, float y, calc::Colore colore)
     if (colore != coloreChiesto_)
         scegliColore(colore);
     scrivi(x, y, coloreDisegnato_);
+}
+
+void Tela::pulisciegriglia()
+{
+    // adatta() forgets the frame whenever it starts again blank; an image
+    // of the same size and format also has the same bytes to copy.
+    if (griglia_.size() != immagine_.size()) {
+        AreaDisegno::pulisciegriglia();
+        griglia_ = immagine_.copy();
+        return;
+    }
+    // Copied in place, the points keep writing where pixel_ points.
+    std::memcpy(pixel_, griglia_.constBits(), static_cast<std::size_t>(griglia_.sizeInBytes()));
 }
 
 // Marked cold so that the compiler keeps it out of punto(): inlined there, it

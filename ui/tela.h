@@ -32,6 +32,7 @@ public:
     void punto(float x, float y) override;
     void punto(float x, float y, calc::Colore colore) override;
     void linea(float x1, float y1, float x2, float y2) override;
+    void pulisciegriglia() override;
 
     // Format_RGB32, one pixel per device pixel of the window.
     [[nodiscard]] const QImage& immagine() const { return immagine_; }
@@ -62,6 +63,13 @@ private:
     QRgb coloreDisegnato_ = 0;
     QPoint origine_;
     QImage immagine_;
+    // The blank canvas with the frame on it, as the first run at this ratio,
+    // size and colours drew it. Copying it back instead of drawing the
+    // frame's 6,615 points made a click a third shorter (90 µs against
+    // 136 µs, the floor's 47 µs unchanged). Only a run keeps
+    // it, so a window that has not run yet has neither the copy nor its
+    // memory.
+    QImage griglia_;
     // Points are stored straight into the pixels, tested against the
     // image's edges in device pixels of the window: calling scanLine(),
     // width() and height() for each point made a run take half as long

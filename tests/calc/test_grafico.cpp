@@ -89,6 +89,29 @@ TEST_F(Run, EsempioDiCalcolo)
     EXPECT_EQ(punti.back().x1, static_cast<float>(49.99999999999862 * 64.4 + 500));
 }
 
+// An area that keeps its frame is asked for it once, before anything else
+// a run draws, failed or not; the run then draws the curve alone.
+TEST(RunSuUnaCornice, LaCorniceSiChiedeUnaVoltaPerPrima)
+{
+    class ConCornice final : public Registro
+    {
+    public:
+        void pulisciegriglia() override { operazioni.push_back({Operazione::Tipo::pulisci}); }
+    };
+    for (const char* profondita : {"1000", "abc"}) {
+        SCOPED_TRACE(profondita);
+        ConCornice area;
+        Registro tutto;
+        static_cast<void>(calc::calcolodist(area, profondita, "7"));
+        static_cast<void>(calc::calcolodist(tutto, profondita, "7"));
+        ASSERT_EQ(tutto.operazioni.size(), area.operazioni.size() + operazioniCornice);
+        EXPECT_EQ(area.operazioni.front().tipo, Operazione::Tipo::pulisci);
+        EXPECT_TRUE(std::equal(area.operazioni.begin() + 1, area.operazioni.end(),
+                               tutto.operazioni.begin() + 1 +
+                                   static_cast<std::ptrdiff_t>(operazioniCornice)));
+    }
+}
+
 struct Curva : prova::Caso
 {
     const char* profondita;

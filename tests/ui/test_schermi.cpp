@@ -109,6 +109,8 @@ private Q_SLOTS:
     void tela();
     void grafico_data();
     void grafico();
+    void runDopoIlRidimensionamento_data();
+    void runDopoIlRidimensionamento();
     void cambioSchermo_data();
     void cambioSchermo();
     void tavolozzaScuraDopoIlRun_data();
@@ -274,6 +276,34 @@ void TestSchermi::grafico()
     controlla(run, r, colori, "after a resize");
 }
 
+void TestSchermi::runDopoIlRidimensionamento_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.1") << 1.1;
+    QTest::newRow("2") << 2.0;
+}
+
+void TestSchermi::runDopoIlRidimensionamento()
+{
+    QFETCH(double, r);
+
+    ui::Form8& finestra = banco_.finestra();
+    finestra.resize(dimensione);
+    sposta(r);
+    // At -1000 m the curve runs past the window's bottom (y ≈ 10807 twips
+    // at 1°), so the rows the window gains show it once it grows.
+    calcola("-1000");
+    finestra.resize(dimensione + QSize(20, 60));
+    QTest::qWait(20);
+    const prova::ColoriGrafico colori = coloriFinestra(blu);
+    controlla(prova::registraRun("-1000", "7"), r, colori, "grown");
+    // A run then starts from a blank frame of the new size: nothing of the
+    // curve before is left in the rows the window gained.
+    calcola("1");
+    controlla(prova::registraRun("1", "7"), r, colori, "a run after growing");
+}
+
 void TestSchermi::cambioSchermo_data()
 {
     QTest::addColumn<double>("primo");
@@ -319,6 +349,14 @@ void TestSchermi::cambioSchermo()
     QCOMPARE(banco_.controllo<QLabel>("Label3")->text(), risultato);
     QCOMPARE(banco_.controllo<QLineEdit>("Text1")->text(), testo1);
     QCOMPARE(banco_.controllo<QLineEdit>("Text2")->text(), testo2);
+
+    // A run on the second screen draws the frame at its ratio, not the one
+    // of the screen the last run was on.
+    sposta(secondo);
+    if (fallisce)
+        banco_.sorvegliante().attendi();
+    calcola(profondita.constData());
+    controlla(run, secondo, colori, "a run on the second screen");
 }
 
 void TestSchermi::tavolozzaScuraDopoIlRun_data()
@@ -349,6 +387,10 @@ void TestSchermi::tavolozzaScuraDopoIlRun()
              bluLeggibile(sfondo, 4.5));
     const QLabel* const limiti = banco_.controllo<QLabel>("Label2");
     QVERIFY(contrasto(limiti->palette().color(QPalette::WindowText).rgb(), sfondo) >= 4.5);
+    // A run in the dark scheme draws its frame in the dark scheme's colours.
+    calcola("1000");
+    controlla(run, r, {sfondo, qRgb(255, 255, 255), bluLeggibile(sfondo, 3)},
+              "a run in the dark scheme");
 }
 
 void TestSchermi::contrastoScuro()
