@@ -1,10 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the end-to-end scripts share: the window's title, how a check is
-# reported and counted, waiting for a check, and the program's private
-# environment. Sourced, after the script has set tmp to its own folder.
+# reported and counted, waiting for a check, the program's private
+# environment, openbox, and finding the program's window and its state.
+# Sourced, after the script has set tmp to its own folder; the script starts
+# the program itself, its process in pid_programma and its output in
+# $tmp/programma.log.
 
 titolo="Misura della distanza di un bersaglio attivo mediante la riflessione dal fondo"
 falliti=0
+pid_openbox=""
+pid_programma=""
+wid=""
 
 ok() { echo "OK      $*"; }
 ko() {
@@ -35,4 +41,29 @@ isola() {
     export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
     export XDG_RUNTIME_DIR="$tmp/runtime" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache"
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
+}
+
+# Starts openbox on this X server and waits until it manages the screen.
+avvia_openbox() {
+    openbox >"$tmp/openbox.log" 2>&1 &
+    pid_openbox=$!
+    gestore_pronto() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    attendi 20 gestore_pronto || fatale "openbox does not manage the screen within 20 s"
+}
+
+vivo() { kill -0 "$pid_programma" 2>/dev/null; }
+# The visible windows whose caption is the title (a regular expression for
+# xdotool; the title has no special characters).
+finestre() { xdotool search --onlyvisible --name "^${titolo}\$" 2>/dev/null || true; }
+# Sets wid to the program's window once it shows.
+trova_finestra() {
+    vivo || fatale "the program ended at start (see programma.log)"
+    wid=$(finestre | head -n 1)
+    [[ -n "$wid" ]]
+}
+stato_wm() { xprop -id "$wid" _NET_WM_STATE 2>/dev/null || true; }
+massimizzata() {
+    local stato
+    stato=$(stato_wm)
+    [[ "$stato" == *_NET_WM_STATE_MAXIMIZED_VERT* && "$stato" == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
 }

@@ -30,9 +30,6 @@ voce=${2:-}
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/fumo_e2e.XXXXXX")
 # shellcheck source=comune.sh
 source "$(dirname -- "${BASH_SOURCE[0]}")/comune.sh"
-nome_esatto="^${titolo}\$" # a regular expression for xdotool; the caption has no special characters
-pid_openbox=""
-pid_programma=""
 
 pulisci() {
     local stato=$?
@@ -61,34 +58,18 @@ trap pulisci EXIT
 
 isola
 
-openbox >"$tmp/openbox.log" 2>&1 &
-pid_openbox=$!
-gestore_pronto() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-attendi 20 gestore_pronto || fatale "openbox does not manage the screen within 20 s"
+avvia_openbox
 
 "$programma" >"$tmp/programma.log" 2>&1 &
 pid_programma=$!
-vivo() { kill -0 "$pid_programma" 2>/dev/null; }
-finestre() { xdotool search --onlyvisible --name "$nome_esatto" 2>/dev/null || true; }
-wid=""
-trova_finestra() {
-    vivo || fatale "the program ended at start (see programma.log)"
-    wid=$(finestre | head -n 1)
-    [[ -n "$wid" ]]
-}
 attendi 20 trova_finestra || fatale "no window called \"$titolo\" within 20 s"
 
 # --- Maximised by the window manager ---------------------------------------
 
-massimizzata() {
-    local stato
-    stato=$(xprop -id "$wid" _NET_WM_STATE 2>/dev/null || true)
-    [[ "$stato" == *_NET_WM_STATE_MAXIMIZED_VERT* && "$stato" == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
-}
 if attendi 10 massimizzata; then
     ok "openbox shows the window maximised"
 else
-    ko "the window is not maximised: $(xprop -id "$wid" _NET_WM_STATE 2>&1 || true)"
+    ko "the window is not maximised: $(stato_wm)"
 fi
 read -r schermo_l schermo_a < <(xdotool getdisplaygeometry)
 read -r larghezza altezza < <(xwininfo -id "$wid" |

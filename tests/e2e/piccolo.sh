@@ -25,8 +25,6 @@ programma=$(realpath -- "$1")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/piccolo_e2e.XXXXXX")
 # shellcheck source=comune.sh
 source "$(dirname -- "${BASH_SOURCE[0]}")/comune.sh"
-pid_openbox=""
-pid_programma=""
 
 pulisci() {
     local stato=$?
@@ -46,24 +44,17 @@ trap pulisci EXIT
 isola
 export QT_SCALE_FACTOR=2
 
-openbox >"$tmp/openbox.log" 2>&1 &
-pid_openbox=$!
-gestore_pronto() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-attendi 20 gestore_pronto || fatale "openbox does not manage the screen within 20 s"
+avvia_openbox
 
 "$programma" >"$tmp/programma.log" 2>&1 &
 pid_programma=$!
-wid=""
-trova_finestra() {
-    kill -0 "$pid_programma" 2>/dev/null || fatale "the program ended at start (see programma.log)"
-    wid=$(xdotool search --onlyvisible --name "^${titolo}\$" 2>/dev/null | head -n 1 || true)
-    [[ -n "$wid" ]]
-}
 attendi 20 trova_finestra || fatale "no window called \"$titolo\" within 20 s"
 
-stato_wm() { xprop -id "$wid" _NET_WM_STATE 2>/dev/null || true; }
-massimizzata() { [[ "$(stato_wm)" == *_NET_WM_STATE_MAXIMIZED_VERT* ]]; }
-ripristinata() { ! massimizzata; }
+ripristinata() {
+    local stato
+    stato=$(stato_wm)
+    [[ "$stato" != *_NET_WM_STATE_MAXIMIZED_VERT* && "$stato" != *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
 attendi 10 massimizzata || fatale "the window does not open maximised: $(stato_wm)"
 
 # The client area's place and size in device pixels: x y width height.

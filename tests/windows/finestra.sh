@@ -39,8 +39,6 @@ tmp=$(mktemp -d "${TMPDIR:-/tmp}/finestra_wine.XXXXXX")
 # The title, the checks and waiting, as the Debian end-to-end tests have them.
 # shellcheck source=../e2e/comune.sh
 source "$(dirname -- "${BASH_SOURCE[0]}")/../e2e/comune.sh"
-pid_openbox=""
-pid_programma=""
 
 pulisci() {
     local stato=$?
@@ -73,32 +71,16 @@ wineserver -w
 unzip -q "$zip" -d "$tmp"
 programma=$(find "$tmp" -name misuradistanza.exe -print -quit)
 
-openbox >"$tmp/openbox.log" 2>&1 &
-pid_openbox=$!
-gestore_pronto() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-attendi 20 gestore_pronto || fatale "openbox does not manage the screen within 20 s"
+avvia_openbox
 
 wine "$programma" >"$tmp/programma.log" 2>&1 &
 pid_programma=$!
-vivo() { kill -0 "$pid_programma" 2>/dev/null; }
-finestre() { xdotool search --onlyvisible --name "^${titolo}\$" 2>/dev/null || true; }
-wid=""
-trova_finestra() {
-    vivo || fatale "the program ended at start"
-    wid=$(finestre | head -n 1)
-    [[ -n "$wid" ]]
-}
 attendi 60 trova_finestra || fatale "no window called \"$titolo\" within 60 s"
 
-massimizzata() {
-    local stato
-    stato=$(xprop -id "$wid" _NET_WM_STATE 2>/dev/null || true)
-    [[ "$stato" == *_NET_WM_STATE_MAXIMIZED_VERT* && "$stato" == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
-}
 if attendi 20 massimizzata; then
     ok "the window opens maximized"
 else
-    ko "the window is not maximized: $(xprop -id "$wid" _NET_WM_STATE 2>&1 || true)"
+    ko "the window is not maximized: $(stato_wm)"
 fi
 read -r schermo_l schermo_a < <(xdotool getdisplaygeometry)
 misure() {
