@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,16 @@ public:
     // for every run, so an area may keep the first one it drew and put it
     // back.
     virtual void pulisciegriglia();
+
+    // A place in twips, as punto() takes it.
+    struct Punto
+    {
+        float x = 0;
+        float y = 0;
+    };
+    // Points in this colour, in order, as punto() draws each; the curve
+    // comes in batches of them.
+    virtual void punti(std::span<const Punto> punti, Colore colore);
 };
 
 // The chart's frame: a dotted grid and the two axes.

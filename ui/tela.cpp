@@ -76,9 +76,8 @@ void Tela::punto(float x, float y)
 
 void Tela::punto(float x, float y, calc::Colore colore)
 {
-    if (colore != coloreChiesto_)
-        scegliColore(colore);
-    scrivi(x, y, coloreDisegnato_);
+    const Punto solo{x, y};
+    punti(std::span(&solo, 1), colore);
 }
 
 void Tela::pulisciegriglia()
@@ -94,10 +93,15 @@ void Tela::pulisciegriglia()
     std::memcpy(pixel_, griglia_.constBits(), static_cast<std::size_t>(griglia_.sizeInBytes()));
 }
 
-// Marked cold so that the compiler keeps it out of punto(): inlined there, it
-// made each of the curve's points save and restore six registers, and a run
-// took a sixth longer.
-Q_DECL_COLD_FUNCTION void Tela::scegliColore(calc::Colore colore)
+void Tela::punti(std::span<const Punto> punti, calc::Colore colore)
+{
+    if (colore != coloreChiesto_)
+        scegliColore(colore);
+    for (const Punto& p : punti)
+        scrivi(p.x, p.y, coloreDisegnato_);
+}
+
+void Tela::scegliColore(calc::Colore colore)
 {
     coloreChiesto_ = colore;
     coloreDisegnato_ = rgbLeggibile(colore, sfondo_, contrastoGrafico);

@@ -17,6 +17,7 @@
 #include <QPoint>
 
 #include <optional>
+#include <span>
 
 namespace ui {
 
@@ -33,6 +34,7 @@ public:
     void punto(float x, float y, calc::Colore colore) override;
     void linea(float x1, float y1, float x2, float y2) override;
     void pulisciegriglia() override;
+    void punti(std::span<const Punto> punti, calc::Colore colore) override;
 
     // Format_RGB32, one pixel per device pixel of the window.
     [[nodiscard]] const QImage& immagine() const { return immagine_; }
@@ -57,8 +59,9 @@ private:
     double rapportoBasso_ = 0;
     QRgb sfondo_ = 0;
     QRgb primoPiano_ = 0;
-    // The last explicit colour asked for and how it is drawn on sfondo_: a
-    // run asks for the same one thousands of times.
+    // The last explicit colour asked for and how it is drawn on sfondo_,
+    // which takes a search for the shade that reads: every run asks for
+    // the same one with each batch of its curve.
     std::optional<calc::Colore> coloreChiesto_;
     QRgb coloreDisegnato_ = 0;
     QPoint origine_;
