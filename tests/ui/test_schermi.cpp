@@ -448,8 +448,14 @@ void TestSchermi::nienteSottoLAsse()
     ui::Form8& finestra = banco_.finestra();
     finestra.resize(dimensione);
     sposta(r);
-    calcola("-1000");
+    // Each run starts from the blank frame, not from the curve before it,
+    // above the axis or below: the whole chart as the rule draws it.
+    const prova::ColoriGrafico colori = coloriFinestra(blu);
     calcola("1000");
+    calcola("-1000");
+    controlla(prova::registraRun("-1000", "7"), r, colori, "-1000 after 1000");
+    calcola("1000");
+    controlla(prova::registraRun("1000", "7"), r, colori, "1000 after -1000");
     const QPixmap presa = finestra.grab();
     r = presa.devicePixelRatio();
     const QImage vista = presa.toImage();
