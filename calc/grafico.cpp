@@ -47,7 +47,7 @@ void traccia(AreaDisegno& area, double h, std::size_t& tracciati, std::size_t li
 {
     using cornice::origineX;
     using cornice::origineY;
-    // The points go to the area a thousand at a time. Handed over one call
+    // The points go to the area 1,024 at a time. Handed over one call
     // each, the area's drawing ran between the tangents and a click took a
     // tenth longer (2.03 against 1.84 times its floor, the medians of six
     // runs each).

@@ -69,9 +69,8 @@ private:
     // The blank canvas with the frame on it, as the first run at this ratio,
     // size and colours drew it. Copying it back instead of drawing the
     // frame's 6,615 points made a click a third shorter (90 µs against
-    // 136 µs, the floor's 47 µs unchanged). Only a run keeps
-    // it, so a window that has not run yet has neither the copy nor its
-    // memory.
+    // 136 µs, the floor's 47 µs unchanged). Only a run keeps it, so a window
+    // that has not run yet has neither the copy nor its memory.
     QImage griglia_;
     // Points are stored straight into the pixels, tested against the
     // image's edges in device pixels of the window: calling scanLine(),
