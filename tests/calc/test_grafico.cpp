@@ -98,11 +98,13 @@ TEST(RunSuUnaCornice, LaCorniceSiChiedeUnaVoltaPerPrima)
     public:
         void pulisciegriglia() override { operazioni.push_back({Operazione::Tipo::pulisci}); }
     };
-    for (const char* profondita : {"1000", "abc"}) {
-        SCOPED_TRACE(profondita);
+    // The second depth is too large to read: the run fails after the frame.
+    for (const std::string& profondita : {std::string("1000"), prova::conZeri("1", 309)}) {
+        SCOPED_TRACE(profondita.size());
         ConCornice area;
         Registro tutto;
-        static_cast<void>(calc::calcolodist(area, profondita, "7"));
+        const calc::Esito esito = calc::calcolodist(area, profondita, "7");
+        EXPECT_EQ(esito.errore.empty(), profondita == "1000");
         static_cast<void>(calc::calcolodist(tutto, profondita, "7"));
         ASSERT_EQ(tutto.operazioni.size(), area.operazioni.size() + operazioniCornice);
         EXPECT_EQ(area.operazioni.front().tipo, Operazione::Tipo::pulisci);
