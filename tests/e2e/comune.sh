@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the end-to-end scripts share: the window's title, how a check is
 # reported and counted, waiting for a check, the program's private
-# environment, openbox, and finding the program's window and its state.
+# environment, openbox, finding the program's window, its state, size and
+# focus, and ending it all.
 # Sourced, after the script has set tmp to its own folder; the script starts
 # the program itself, its process in pid_programma and its output in
 # $tmp/programma.log.
@@ -66,4 +67,33 @@ massimizzata() {
     local stato
     stato=$(stato_wm)
     [[ "$stato" == *_NET_WM_STATE_MAXIMIZED_VERT* && "$stato" == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+
+# The client area's size in device pixels: width height.
+dimensioni() {
+    xwininfo -id "$wid" | awk -F: '/^ *Width:/ { l = $2 } /^ *Height:/ { a = $2 } END { print l + 0, a + 0 }'
+}
+
+# Whether the window with this id has the keyboard focus.
+attiva() { [[ "$(xdotool getactivewindow 2>/dev/null || true)" == "$1" ]]; }
+# The program's window takes the keyboard focus within so many seconds, or
+# is given it.
+prendi_focus() {
+    attendi "$1" attiva "$wid" || xdotool windowactivate "$wid" 2>/dev/null || true
+    attendi 10 attiva "$wid" || fatale "the window does not get the keyboard focus"
+}
+
+# After a failure: the whole screen into this picture, and the program's
+# last lines.
+testimonia() {
+    import -window root "$1" 2>/dev/null || true
+    echo "Last lines the program wrote:"
+    tail -n 20 "$tmp/programma.log" 2>/dev/null | sed 's/^/    /' || true
+}
+
+# Ends the program and openbox, where they were started.
+ferma() {
+    [[ -z "$pid_programma" ]] || kill "$pid_programma" 2>/dev/null || true
+    [[ -z "$pid_openbox" ]] || kill "$pid_openbox" 2>/dev/null || true
+    wait 2>/dev/null || true
 }

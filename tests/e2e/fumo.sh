@@ -34,14 +34,8 @@ source "$(dirname -- "${BASH_SOURCE[0]}")/comune.sh"
 pulisci() {
     local stato=$?
     ((falliti == 0)) || stato=1
-    if ((stato != 0)); then
-        import -window root "$tmp/al-fallimento.png" 2>/dev/null || true
-        echo "Last lines the program wrote:"
-        tail -n 20 "$tmp/programma.log" 2>/dev/null | sed 's/^/    /' || true
-    fi
-    [[ -z "$pid_programma" ]] || kill "$pid_programma" 2>/dev/null || true
-    [[ -z "$pid_openbox" ]] || kill "$pid_openbox" 2>/dev/null || true
-    wait 2>/dev/null || true
+    ((stato == 0)) || testimonia "$tmp/al-fallimento.png"
+    ferma
     if ((stato == 0)); then
         rm -rf "$tmp"
     elif [[ -n "${E2E_ARTEFATTI:-}" ]]; then
@@ -72,8 +66,7 @@ else
     ko "the window is not maximised: $(stato_wm)"
 fi
 read -r schermo_l schermo_a < <(xdotool getdisplaygeometry)
-read -r larghezza altezza < <(xwininfo -id "$wid" |
-    awk -F: '/^ *Width:/ { l = $2 } /^ *Height:/ { a = $2 } END { print l, a }')
+read -r larghezza altezza < <(dimensioni)
 # The whole screen but for openbox's title bar.
 if ((larghezza == schermo_l && altezza > schermo_a - 80 && altezza <= schermo_a)); then
     ok "its client area is ${larghezza}x${altezza} on a ${schermo_l}x${schermo_a} screen"
@@ -91,9 +84,7 @@ if [[ -n "$voce" ]]; then
     fi
 fi
 
-attiva() { [[ "$(xdotool getactivewindow 2>/dev/null || true)" == "$1" ]]; }
-attendi 5 attiva "$wid" || xdotool windowactivate "$wid" 2>/dev/null || true
-attendi 10 attiva "$wid" || fatale "the window does not get the keyboard focus"
+prendi_focus 5
 
 # --- Real key events --------------------------------------------------------
 

@@ -29,9 +29,7 @@ source "$(dirname -- "${BASH_SOURCE[0]}")/comune.sh"
 pulisci() {
     local stato=$?
     ((falliti == 0)) || stato=1
-    [[ -z "$pid_programma" ]] || kill "$pid_programma" 2>/dev/null || true
-    [[ -z "$pid_openbox" ]] || kill "$pid_openbox" 2>/dev/null || true
-    wait 2>/dev/null || true
+    ferma
     if ((stato == 0)); then
         rm -rf "$tmp"
     else
@@ -103,7 +101,7 @@ else
     ko "Tab to Picture2 does not scroll it into view (cyan on the right: $prima before, $dopo after)"
 fi
 
-kill -0 "$pid_programma" 2>/dev/null || ko "the program ended (see programma.log)"
+vivo || ko "the program ended (see programma.log)"
 if ((falliti > 0)); then
     import -window root "$tmp/al-fallimento.png" 2>/dev/null || true
     exit 1

@@ -43,15 +43,9 @@ source "$(dirname -- "${BASH_SOURCE[0]}")/../e2e/comune.sh"
 pulisci() {
     local stato=$?
     ((falliti == 0)) || stato=1
-    if ((stato != 0)); then
-        import -window root "$schermate/al-fallimento-$scala.png" 2>/dev/null || true
-        echo "The program's output:"
-        tail -n 20 "$tmp/programma.log" 2>/dev/null | sed 's/^/    /' || true
-    fi
-    [[ -z "$pid_programma" ]] || kill "$pid_programma" 2>/dev/null || true
+    ((stato == 0)) || testimonia "$schermate/al-fallimento-$scala.png"
     wineserver -k 2>/dev/null || true
-    [[ -z "$pid_openbox" ]] || kill "$pid_openbox" 2>/dev/null || true
-    wait 2>/dev/null || true
+    ferma
     rm -rf "$tmp"
     exit "$stato"
 }
@@ -83,19 +77,14 @@ else
     ko "the window is not maximized: $(stato_wm)"
 fi
 read -r schermo_l schermo_a < <(xdotool getdisplaygeometry)
-misure() {
-    xwininfo -id "$wid" | awk -F: '/^ *Width:/ { l = $2 } /^ *Height:/ { a = $2 } END { print l + 0, a + 0 }'
-}
-read -r larghezza altezza < <(misure)
+read -r larghezza altezza < <(dimensioni)
 if ((larghezza == schermo_l && altezza > schermo_a - 100 && altezza <= schermo_a)); then
     ok "its client area is ${larghezza}x${altezza} on a ${schermo_l}x${schermo_a} screen"
 else
     ko "its client area is ${larghezza}x${altezza} on a ${schermo_l}x${schermo_a} screen"
 fi
 
-attiva() { [[ "$(xdotool getactivewindow 2>/dev/null || true)" == "$1" ]]; }
-attendi 10 attiva "$wid" || xdotool windowactivate "$wid" 2>/dev/null || true
-attendi 10 attiva "$wid" || fatale "the window does not get the keyboard focus"
+prendi_focus 10
 
 # Where Windows has "MS Sans Serif", as wine does, the window's texts use it;
 # on a scaled screen that bitmap font gives way to a face that scales, here
