@@ -128,7 +128,7 @@ void Tela::linea(float x1, float y1, float x2, float y2)
 inline int Tela::pixelEsatto(float twips, double bordo) const
 {
     const double t = twips;
-    const double differenza = (t * rapportoAlto_ - 15 * bordo) + t * rapportoBasso_;
+    const double differenza = (t * rapportoAlto_ - twipsPerPixel * bordo) + t * rapportoBasso_;
     return static_cast<int>(differenza < 0 ? bordo - 1 : bordo);
 }
 
