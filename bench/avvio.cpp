@@ -6,9 +6,9 @@
 
 #include "finestranuda.h"
 
-#include "ui/applicazione.h"
+#include "programma/applicazione.h"
+#include "ui/fabbricaaccessibile.h"
 #include "ui/form8.h"
-#include "ui/interfacceaccessibili.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
 
     // The same start as the program's own, up to the window it shows.
     QApplication applicazione(argc, argv);
-    ui::presentaApplicazione();
+    programma::presentaApplicazione();
     ui::installaInterfacceAccessibili();
 
     std::unique_ptr<QWidget> finestra;

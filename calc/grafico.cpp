@@ -47,10 +47,8 @@ void traccia(AreaDisegno& area, double h, std::size_t& tracciati, std::size_t li
 {
     using cornice::origineX;
     using cornice::origineY;
-    // The points go to the area 1,024 at a time. Handed over one call
-    // each, the area's drawing ran between the tangents and a click took a
-    // tenth longer (2.03 against 1.84 times its floor, the medians of six
-    // runs each).
+    // The points go to the area 1,024 at a time, so that its drawing runs
+    // apart from the tangents rather than between them.
     std::array<AreaDisegno::Punto, 1024> lotto;
     std::size_t pronti = 0;
     const auto consegna = [&] {
@@ -141,6 +139,8 @@ Esito calcolodist(AreaDisegno& area, std::string_view testoprofondita, std::stri
         static_cast<void>(valoretesto(testoangolo));
         esito.profondita = valoretesto(testoprofondita);
         traccia(area, *esito.profondita, esito.puntiCurva, std::numeric_limits<std::size_t>::max());
+        // Read only once the curve stands whole: its distances may all be
+        // doubles where its points failed in single precision.
         esito.letture = distanzegrafico(*esito.profondita);
 
         const double angolo = valoretesto(testoangolo);

@@ -17,3 +17,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# What is built here runs under wine, through the wrapper a project of ours
+# writes at the top of its build (windows/vino.in): CTest starts each test
+# that way, and GoogleTest's listing of a test program's cases. Qt, built
+# with this file too, runs nothing through it.
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_BINARY_DIR}/vino")

@@ -176,11 +176,11 @@ void coloraTesto(QLabel& etichetta, calc::Colore colore, const QColor& sfondo)
     etichetta.setPalette(tavolozza);
 }
 
-Creati creaControlli(QWidget* finestra)
+Creati creaControlli(QWidget* modulo)
 {
     Creati creati{};
     for (std::size_t i = 0; i < controlli.size(); ++i)
-        creati[i] = creaControllo(controlli[i], finestra);
+        creati[i] = creaControllo(controlli[i], modulo);
     return creati;
 }
 

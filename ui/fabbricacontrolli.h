@@ -48,10 +48,10 @@ template <> struct ClasseQt<Tipo::etichetta>
     using Classe = QLabel;
 };
 
-// Every control of the table, row by row, owned by the window.
+// Every control of the table, row by row, made on the form that owns them.
 using Creati = std::array<QWidget*, controlli.size()>;
 
-Creati creaControlli(QWidget* finestra);
+Creati creaControlli(QWidget* modulo);
 
 // The control of a row as its own class: controllo<riga("Text1")>(creati).
 template <std::size_t i> auto* controllo(const Creati& creati)

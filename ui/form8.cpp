@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form8.h"
 
-#include "ui/accessibilita.h"
-#include "ui/annuncio.h"
+#include "ui/accessibilita/accessibilita.h"
+#include "ui/accessibilita/annuncio.h"
+#include "ui/adattaetichette.h"
 #include "ui/controlli.h"
-#include "ui/diagramma.h"
 #include "ui/filtrotasti.h"
+#include "ui/grafico/diagramma.h"
 #include "ui/scorrimento.h"
 #include "ui/twips.h"
 
@@ -91,6 +92,9 @@ void Form8::dimensiona()
 void Form8::creaControlli()
 {
     creati_ = ui::creaControlli(modulo_);
+    for (std::size_t i = 0; i < creati_.size(); ++i)
+        if (controlli[i].tipo == Tipo::etichetta)
+            adattaEtichetta(i);
     Text1 = controllo<riga("Text1")>(creati_);
     Text2 = controllo<riga("Text2")>(creati_);
     Command1 = controllo<riga("Command1")>(creati_);
@@ -111,6 +115,18 @@ void Form8::creaControlli()
     focalizzabili.front().second->setFocus();
 }
 
+void Form8::adattaEtichetta(std::size_t i)
+{
+    // The label's text gets the room it needs in its font, where neither
+    // another control nor the chart lies.
+    const auto grafico = Diagramma::tracciato();
+    std::vector<QRect> occupato(grafico.begin(), grafico.end());
+    for (std::size_t j = 0; j < creati_.size(); ++j)
+        if (j != i)
+            occupato.push_back(creati_[j]->geometry());
+    ui::adattaEtichetta(*static_cast<QLabel*>(creati_[i]), controlli[i], occupato);
+}
+
 void Form8::Command1_Click()
 {
     const calc::Esito esito =
@@ -118,6 +134,7 @@ void Form8::Command1_Click()
     // A run that failed stopped where it failed and what it drew stays; the
     // old result beside the new inputs would be wrong, so it goes.
     Label3->setText(QString::fromStdString(esito.risultato));
+    adattaEtichetta(riga("Label3"));
     scorrimento_->ensureWidgetVisible(Label3);
     // Heard at once, while the focus stays on the button.
     annunciaRisultato(*annuncio_, *Label3);
@@ -137,11 +154,12 @@ void Form8::changeEvent(QEvent* event)
 bool Form8::eventFilter(QObject* oggetto, QEvent* event)
 {
     if (oggetto == modulo_ && event->type() == QEvent::Resize)
-        diagramma_->seguiFinestra(modulo_->size());
-    // The focus moved by the keyboard or by the program: the control that
-    // has it scrolls into view. A click, or the focus that comes back with
-    // the window or after a menu, leaves the form where it was, so that
-    // nothing moves under the pointer.
+        diagramma_->seguiModulo(modulo_->size());
+    // The focus moved by the keyboard, by the program or by a screen reader:
+    // the control that has it scrolls into view (the scroll area does it by
+    // itself on Tab only). A click, or the focus that comes back with the
+    // window or after a menu, leaves the form where it was, so that nothing
+    // moves under the pointer.
     if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason perche = static_cast<QFocusEvent*>(event)->reason();
         if (perche != Qt::MouseFocusReason && perche != Qt::ActiveWindowFocusReason &&

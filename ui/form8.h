@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+#include <cstddef>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,6 +37,7 @@ protected:
 private:
     void Command1_Click();
     void creaControlli();
+    void adattaEtichetta(std::size_t i);
     void coloraEtichette();
     void dimensiona();
 

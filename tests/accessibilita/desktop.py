@@ -2,8 +2,11 @@
 """The real program as a screen-reader user meets it, through the desktop's
 accessibility bus (AT-SPI) on a private X server with a window manager.
 
-    python3 desktop.py albero PROGRAM   the accessible tree and the keyboard
-    python3 desktop.py orca PROGRAM     what Orca itself says
+    python3 desktop.py albero PROGRAM REGOLA   the accessible tree and the keyboard
+    python3 desktop.py orca PROGRAM REGOLA     what Orca itself says
+
+REGOLA is the program regola, built from tests/supporto: what the program
+should show, by the tests' own rule.
 
 Run inside `dbus-run-session`, which CTest does; the script starts its own
 Xvfb and openbox. Each check
@@ -22,7 +25,9 @@ import tempfile
 import time
 
 TITOLO = "Misura della distanza di un bersaglio attivo mediante la riflessione dal fondo"
-RISULTATO = "Distanza (d) metri: 16288"
+# The worked example, and how the result is announced.
+PROFONDITA, ANGOLO = "1000", "7"
+RISULTATO = "Distanza (d) metri: %s"
 ATTESA = 15  # seconds for anything to happen
 LIMITE = 100  # seconds for the whole test, below CTest's limit
 
@@ -56,8 +61,9 @@ CARTELLA = os.path.dirname(os.path.abspath(__file__))
 
 
 class Prova:
-    def __init__(self, programma):
+    def __init__(self, programma, regola):
         self.programma = programma
+        self.programma_regola = regola
         self.tmp = tempfile.mkdtemp(prefix="accessibilita_")
         self.processi = []
         self.falliti = 0
@@ -81,6 +87,11 @@ class Prova:
             QT_QPA_PLATFORM="xcb",
         )
         os.environ.update(self.ambiente)
+
+    def regola(self, profondita, angolo):
+        """The result for the depth and the angle, by the tests' own rule."""
+        return subprocess.run([self.programma_regola, str(profondita), str(angolo)],
+                              capture_output=True, text=True, check=True).stdout.strip()
 
     # --- reporting
 
@@ -342,10 +353,10 @@ def prova_albero(p):
     angolo = trovati[(nome_ruolo(FERMATE[1][0]), FERMATE[1][1])]
     profondita = trovati[(nome_ruolo(FERMATE[2][0]), FERMATE[2][1])]
     p.tasti("key", "Tab")
-    p.tasti("type", "7")
+    p.tasti("type", ANGOLO)
     p.tasti("key", "Tab")
-    p.tasti("type", "1000")
-    p.verifica(p.attendi(lambda: testo_di(profondita) == "1000" and testo_di(angolo) == "7"),
+    p.tasti("type", PROFONDITA)
+    p.verifica(p.attendi(lambda: testo_di(profondita) == PROFONDITA and testo_di(angolo) == ANGOLO),
                "depth and angle typed", "%r %r" % (testo_di(profondita), testo_di(angolo)))
     p.tasti("key", "Tab", "Tab", "Tab")
     p.verifica(p.attendi(lambda: descrivi(in_fuoco(finestra)) == calcolo), "back on Calcolo")
@@ -355,10 +366,11 @@ def prova_albero(p):
     annunciati = []
     ascolta = lambda evento: annunciati.append(evento.any_data)
     pyatspi.Registry.registerEventListener(ascolta, "object:announcement")
+    esempio = p.regola(PROFONDITA, ANGOLO)
     p.tasti("key", "Return")
     risultato = lambda: [o for o in tutti(finestra)
-                         if o.name == "16288" and ruolo_di(o) == nome_ruolo("LABEL")]
-    p.verifica(p.attendi(risultato), "the result reads 16288")
+                         if o.name == esempio and ruolo_di(o) == nome_ruolo("LABEL")]
+    p.verifica(p.attendi(risultato), "the result reads " + esempio)
 
     def notifiche():
         eventi_arrivati()
@@ -368,8 +380,9 @@ def prova_albero(p):
     time.sleep(0.5)  # anything said twice would come now
     mostrate = notifiche()
     pyatspi.Registry.deregisterEventListener(ascolta, "object:announcement")
-    p.verifica((annunciati == [RISULTATO] and not mostrate)
-               or (not annunciati and len(mostrate) == 1 and mostrate[0].name == RISULTATO
+    p.verifica((annunciati == [RISULTATO % esempio] and not mostrate)
+               or (not annunciati and len(mostrate) == 1
+                   and mostrate[0].name == RISULTATO % esempio
                    and "showing" in stati(mostrate[0])),
                "the result is announced once, by " + ("an announcement" if annunciati
                                                      else "a notification"),
@@ -378,12 +391,14 @@ def prova_albero(p):
                "the focus stays on Calcolo", descrivi(in_fuoco(finestra)))
     grafico = grafici[0] if grafici else None
     descrizione = grafico.description if grafico else ""
-    p.verifica("profondità h = 1000 m" in descrizione and "a 5° 22860 m" in descrizione
-               and "a 50° 1678 m" in descrizione,
+    letture = ["profondità h = %s m" % PROFONDITA]
+    letture += ["a %d° %s m" % (b, p.regola(PROFONDITA, b)) for b in (5, 50)]
+    p.verifica(all(lettura in descrizione for lettura in letture),
                "the chart tells the depth and the distances", descrizione)
 
 
 def prova_orca(p):
+    esempio = p.regola(PROFONDITA, ANGOLO)
     parole = os.path.join(p.tmp, "parole.txt")
     open(parole, "w").close()
     impostazioni = os.path.join(p.ambiente["XDG_DATA_HOME"], "orca")
@@ -462,7 +477,7 @@ def prova_orca(p):
         sente("%s %s" % (nome, detto_ruolo),
               "Tab onto %r is spoken with its role, %s" % (nome, detto_ruolo))
         if ruolo == "TEXT":
-            p.tasti("type", "7" if "Angolo" in nome else "1000")
+            p.tasti("type", ANGOLO if "Angolo" in nome else PROFONDITA)
         if ruolo == "IMAGE":
             frase = DESCRIZIONI[nome]
             sente(frase, "with its description")
@@ -474,7 +489,7 @@ def prova_orca(p):
     for tasto in ("Return", "space"):
         segna()
         p.tasti("key", tasto)
-        sente(RISULTATO, "%s on Calcolo: Orca says the result" % tasto)
+        sente(RISULTATO % esempio, "%s on Calcolo: Orca says the result" % tasto)
 
     # A zero angle fails: the message is spoken, no number with it, and none
     # when the focus comes back to the emptied result.
@@ -492,17 +507,18 @@ def prova_orca(p):
     p.tasti("key", "Return")
     sente(calcolo, "the message closed: back on Calcolo")
     time.sleep(1)  # let anything late be said before looking for it
-    p.verifica("16288" not in dopo() and "notification" not in dopo(),
+    p.verifica(esempio not in dopo() and "notification" not in dopo(),
                "nothing is announced for the emptied result",
                " | ".join(dopo().splitlines()))
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("albero", "orca"):
+    if len(sys.argv) != 4 or sys.argv[1] not in ("albero", "orca"):
         print(__doc__, file=sys.stderr)
         return 2
-    modo, programma = sys.argv[1], os.path.abspath(sys.argv[2])
-    p = Prova(programma)
+    modo = sys.argv[1]
+    programma, regola = (os.path.abspath(percorso) for percorso in sys.argv[2:])
+    p = Prova(programma, regola)
     inizio = time.monotonic()
     stato = 1
     try:

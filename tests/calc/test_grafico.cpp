@@ -174,6 +174,7 @@ struct RunFallita : prova::Caso
     std::string angolo;
     const char* errore;
     std::size_t disegnate; // operations that stay drawn
+    bool letture;          // the curve was drawn whole, so it is read
 };
 
 class RunFallite : public Run, public testing::WithParamInterface<RunFallita>
@@ -186,6 +187,7 @@ TEST_P(RunFallite, SiFermaDoveFallisce)
     EXPECT_EQ(esito.errore, caso.errore);
     EXPECT_EQ(esito.risultato, "");
     EXPECT_EQ(area.operazioni.size(), caso.disegnate);
+    EXPECT_EQ(esito.letture.has_value(), caso.letture);
     controllaPulisciECornice();
     // What it drew until it stopped, drawn again without reading a text.
     Registro ancora;
@@ -198,31 +200,37 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The curve uses its own angles, so a zero angle fails only after the
         // whole chart is drawn.
-        RunFallita{{"angolozero"}, "1000", "0", "Divisione per zero", operazioniRun},
-        RunFallita{{"angolomenozero"}, "1000", "-0", "Divisione per zero", operazioniRun},
-        RunFallita{{"angolovuoto"}, "1000", "", "Divisione per zero", operazioniRun},
-        RunFallita{{"angololettere"}, "1000", "abc", "Divisione per zero", operazioniRun},
-        // Below the axis there is no limit, until single precision runs out.
+        RunFallita{{"angolozero"}, "1000", "0", "Divisione per zero", operazioniRun, true},
+        RunFallita{{"angolomenozero"}, "1000", "-0", "Divisione per zero", operazioniRun, true},
+        RunFallita{{"angolovuoto"}, "1000", "", "Divisione per zero", operazioniRun, true},
+        RunFallita{{"angololettere"}, "1000", "abc", "Divisione per zero", operazioniRun, true},
+        // Below the axis there is no limit, until single precision runs out:
+        // at 1° the point lies beyond it, though every distance of the curve
+        // is a double.
         RunFallita{{"fuoriscala"},
                    "-1000000000000000000000000000000000000000",
                    "7",
                    "Overflow",
-                   1 + operazioniCornice},
+                   1 + operazioniCornice,
+                   false},
         RunFallita{{"profonditaraddoppiainfinita"},
                    prova::conZeri("1", 308),
                    "7",
                    "Overflow",
-                   1 + operazioniCornice},
+                   1 + operazioniCornice,
+                   false},
         RunFallita{{"angoloillegibile"},
                    "1000",
                    prova::conZeri("1", 309),
                    "Overflow",
-                   1 + operazioniCornice},
+                   1 + operazioniCornice,
+                   false},
         RunFallita{{"profonditaillegibile"},
                    prova::conZeri("1", 309),
                    "7",
                    "Overflow",
-                   1 + operazioniCornice}),
+                   1 + operazioniCornice,
+                   false}),
     prova::NomeCaso{});
 
 // What the chart tells those who cannot see it: the curve's distances at
@@ -247,10 +255,9 @@ TEST_P(PuntiDelGrafico, ComeLaCurvaLiDisegna)
     const auto curva = this->curva();
     for (std::size_t i = 0; i < punti.size(); ++i) {
         const double b = 5.0 * static_cast<double>(i + 1);
-        // d = 2h / tan(b) with pi taken as 3.14159, no higher than 100 km.
-        const double d = 2 * caso.h / std::tan(3.14159 * b / 180);
+        const double d = prova::distanza(caso.h, b);
         EXPECT_EQ(punti[i].angolo, b);
-        EXPECT_NEAR(punti[i].distanza, std::min(d, 100000.0), 1e-9 * std::fabs(d)) << b;
+        EXPECT_NEAR(punti[i].distanza, prova::sulTetto(d), 1e-9 * std::fabs(d)) << b;
         EXPECT_EQ(punti[i].oltre, i < caso.oltre) << b;
         // The plotted point nearest that angle, read back through the
         // chart's scales: 64.4 twips per degree, 0.0224 twips per metre.
@@ -333,10 +340,9 @@ TEST_P(LettureDelGrafico, LaCurvaSottoIlPuntatore)
     const double b =
         std::clamp(std::round((15 * (caso.pixel + 0.5) - 500) / 64.4 * 10) / 10, 1.0, caso.fine);
     EXPECT_EQ(lettura->angolo, b);
-    // d = 2h / tan(b) with pi taken as 3.14159, no higher than 100 km.
-    const double d = 2 * caso.h / std::tan(3.14159 * b / 180);
-    EXPECT_NEAR(lettura->distanza, std::min(d, 100000.0), 1e-9 * std::fabs(d));
-    EXPECT_EQ(lettura->oltre, d > 100000);
+    const double d = prova::distanza(caso.h, b);
+    EXPECT_NEAR(lettura->distanza, prova::sulTetto(d), 1e-9 * std::fabs(d));
+    EXPECT_EQ(lettura->oltre, d > prova::tetto);
 
     // The curve's plotted point at that angle reads the same through the
     // chart's scale of 0.0224 twips per metre.

@@ -20,59 +20,22 @@ if (($# < 1 || $# > 2)); then
     echo "usage: $0 PATH/TO/misuradistanza [PATH/TO/DESKTOP-ENTRY]" >&2
     exit 2
 fi
+# shellcheck source=../supporto/comune.sh
+source "$(dirname -- "${BASH_SOURCE[0]}")/../supporto/comune.sh"
 # Everything below runs on a server of its own.
-if [[ -z "${FUMO_XVFB:-}" ]]; then
-    FUMO_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$@"
-fi
+sotto_xvfb 1280x1024 "$@"
 programma=$(realpath -- "$1")
 voce=${2:-}
 
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/fumo_e2e.XXXXXX")
-# shellcheck source=comune.sh
-source "$(dirname -- "${BASH_SOURCE[0]}")/comune.sh"
-
-pulisci() {
-    local stato=$?
-    ((falliti == 0)) || stato=1
-    ((stato == 0)) || testimonia "$tmp/al-fallimento.png"
-    ferma
-    if ((stato == 0)); then
-        rm -rf "$tmp"
-    elif [[ -n "${E2E_ARTEFATTI:-}" ]]; then
-        mkdir -p "$E2E_ARTEFATTI"
-        cp -f "$tmp"/*.png "$tmp"/*.log "$E2E_ARTEFATTI"/ 2>/dev/null || true
-        rm -rf "$tmp"
-        echo "Screenshot and logs saved in $E2E_ARTEFATTI"
-    else
-        echo "Screenshot and logs kept in $tmp"
-    fi
-    exit "$stato"
-}
-trap pulisci EXIT
-
+inizia fumo_e2e
 isola
-
 avvia_openbox
-
-"$programma" >"$tmp/programma.log" 2>&1 &
-pid_programma=$!
-attendi 20 trova_finestra || fatale "no window called \"$titolo\" within 20 s"
+avvia_programma 20 "$programma"
 
 # --- Maximised by the window manager ---------------------------------------
 
-if attendi 10 massimizzata; then
-    ok "openbox shows the window maximised"
-else
-    ko "the window is not maximised: $(stato_wm)"
-fi
-read -r schermo_l schermo_a < <(xdotool getdisplaygeometry)
-read -r larghezza altezza < <(dimensioni)
 # The whole screen but for openbox's title bar.
-if ((larghezza == schermo_l && altezza > schermo_a - 80 && altezza <= schermo_a)); then
-    ok "its client area is ${larghezza}x${altezza} on a ${schermo_l}x${schermo_a} screen"
-else
-    ko "its client area is ${larghezza}x${altezza} on a ${schermo_l}x${schermo_a} screen"
-fi
+controlla_massimizzata 10 80
 
 if [[ -n "$voce" ]]; then
     classe=$(xprop -id "$wid" WM_CLASS 2>/dev/null | sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p')
@@ -95,23 +58,6 @@ contiene() {
     xdotool key End shift+Home
     [[ "$(selezione)" == "$1" ]]
 }
-# Replaces the focused field's text, key by key.
-digita() {
-    xdotool key End shift+Home BackSpace
-    xdotool type --delay 30 "$1"
-}
-riquadro=""
-trova_riquadro() {
-    local w
-    for w in $(finestre); do
-        if [[ "$w" != "$wid" ]]; then
-            riquadro=$w
-            return 0
-        fi
-    done
-    return 1
-}
-nessun_riquadro() { ! trova_riquadro; }
 
 # The focus starts on "Calcolo"; Tab takes it to the angle field.
 xdotool key Tab
@@ -179,5 +125,3 @@ if nessun_riquadro && vivo; then
 else
     ko "a run with angle 7 after the failure failed"
 fi
-
-echo "fumo_e2e: $falliti checks failed"

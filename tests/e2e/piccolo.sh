@@ -9,44 +9,24 @@
 #
 #   bash tests/e2e/piccolo.sh PATH/TO/misuradistanza
 #
-# On a failure the screenshots and the logs stay in a temporary folder whose
-# path is printed.
+# On a failure the screenshots and the logs go to $E2E_ARTEFATTI when it is
+# set; otherwise they stay in a temporary folder whose path is printed.
 set -euo pipefail
 
 if (($# != 1)); then
     echo "usage: $0 PATH/TO/misuradistanza" >&2
     exit 2
 fi
-if [[ -z "${PICCOLO_XVFB:-}" ]]; then
-    PICCOLO_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x720x24' bash "$0" "$@"
-fi
+# shellcheck source=../supporto/comune.sh
+source "$(dirname -- "${BASH_SOURCE[0]}")/../supporto/comune.sh"
+sotto_xvfb 1280x720 "$@"
 programma=$(realpath -- "$1")
 
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/piccolo_e2e.XXXXXX")
-# shellcheck source=comune.sh
-source "$(dirname -- "${BASH_SOURCE[0]}")/comune.sh"
-
-pulisci() {
-    local stato=$?
-    ((falliti == 0)) || stato=1
-    ferma
-    if ((stato == 0)); then
-        rm -rf "$tmp"
-    else
-        echo "Screenshots and logs kept in $tmp"
-    fi
-    exit "$stato"
-}
-trap pulisci EXIT
-
+inizia piccolo_e2e
 isola
 export QT_SCALE_FACTOR=2
-
 avvia_openbox
-
-"$programma" >"$tmp/programma.log" 2>&1 &
-pid_programma=$!
-attendi 20 trova_finestra || fatale "no window called \"$titolo\" within 20 s"
+avvia_programma 20 "$programma"
 
 ripristinata() {
     local stato
@@ -54,14 +34,6 @@ ripristinata() {
     [[ "$stato" != *_NET_WM_STATE_MAXIMIZED_VERT* && "$stato" != *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
 }
 attendi 10 massimizzata || fatale "the window does not open maximised: $(stato_wm)"
-
-# The client area's place and size in device pixels: x y width height.
-geometria() {
-    xwininfo -id "$wid" | awk -F: '
-        /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-        /^ *Width:/ { l = $2 } /^ *Height:/ { a = $2 }
-        END { print x + 0, y + 0, l + 0, a + 0 }'
-}
 
 # Restored as a user does it: a double click on openbox's title bar, above
 # the client area.
@@ -86,9 +58,7 @@ fi
 # device pixels across: Picture1 ends at 818, Picture2 lies beyond it.
 ciano_a_destra() {
     import -window root "$tmp/$1.png" 2>/dev/null
-    convert "$tmp/$1.png" -crop "$((larghezza - 900 - 40))x$((altezza - 40))+$((x + 900))+$y" \
-        +repage -fill black +opaque '#80FFFF' -fill white -opaque '#80FFFF' \
-        -format '%[fx:mean]' info:
+    quota_colore "$tmp/$1.png" "$((larghezza - 900 - 40))x$((altezza - 40))+$((x + 900))+$y" '#80FFFF'
 }
 prima=$(ciano_a_destra prima)
 # The focus goes from "Calcolo" to the angle, the depth, Picture1, Picture2.
@@ -102,7 +72,3 @@ else
 fi
 
 vivo || ko "the program ended (see programma.log)"
-if ((falliti > 0)); then
-    import -window root "$tmp/al-fallimento.png" 2>/dev/null || true
-    exit 1
-fi

@@ -16,8 +16,9 @@ fi
 programma=$1
 versione=$2
 
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/rigacomando.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
+# shellcheck source=../supporto/comune.sh
+source "$(dirname -- "${BASH_SOURCE[0]}")/../supporto/comune.sh"
+inizia rigacomando
 # An empty runtime folder: no Wayland compositor's socket in it.
 mkdir -m 700 "$tmp/runtime"
 # An X display that no server answers.
@@ -27,7 +28,6 @@ while [[ -e /tmp/.X11-unix/X$numero || -e /tmp/.X$numero-lock ]]; do
 done
 
 nessun_display="misuradistanza: nessun display su cui aprire la finestra"
-falliti=0
 
 # Runs the program with no display in its environment but the variables
 # given before "--", and the arguments after it, for at most $limite seconds
@@ -50,10 +50,9 @@ esegui() {
 controlla() {
     local caso=$1 condizione=$2
     if eval "$condizione"; then
-        echo "OK      $caso"
+        ok "$caso"
     else
-        falliti=$((falliti + 1))
-        echo "FAIL    $caso: $condizione"
+        ko "$caso: $condizione"
         echo "        status $stato, stdout:"
         sed 's/^/        | /' "$tmp/uscita"
         echo "        stderr:"
@@ -113,8 +112,3 @@ controlla "dead -display" '((stato == 1)) && [[ $errore == *":$numero"*"$nessun_
 # platform the window opens and stays until it is stopped (timeout's 124).
 limite=3 esegui -- -platform offscreen -style=Fusion -reverse --qwindowtitle prova -stylesheet= -nograb
 controlla "Qt's options open the window" '((stato == 124)) && [[ -z $uscita ]]'
-
-if ((falliti > 0)); then
-    echo "$falliti failed"
-    exit 1
-fi

@@ -12,17 +12,12 @@ versione=$2
 hardening_check=$3
 blhc=$4
 
+# shellcheck source=../supporto/comune.sh
+source "$(dirname -- "${BASH_SOURCE[0]}")/../supporto/comune.sh"
+inizia indurimento
 pacchetto=$cartella/misuradistanza_${versione}_$(dpkg --print-architecture).deb
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 dpkg-deb -x "$pacchetto" "$tmp"
 programma=$tmp/usr/bin/misuradistanza
-
-falliti=0
-fallisce() {
-    echo "FAIL: $*" >&2
-    falliti=1
-}
 
 # What this release's toolchain gives any program: a bare one, built with the
 # flags of dpkg-buildflags as debian/rules asks for them, shows which marks a
@@ -60,7 +55,7 @@ fi
 echo "The program:"
 "$hardening_check" --verbose "$programma" || true
 "$hardening_check" --quiet "${controlli[@]}" "$programma" ||
-    fallisce "hardening-check finds the binary not hardened"
+    ko "hardening-check finds the binary not hardened"
 
 # Every compile and link line of the build carries the flags of dpkg-buildflags,
 # immediate binding included. Position independence needs no flag: Debian's
@@ -68,12 +63,10 @@ echo "The program:"
 # binary. (Asking for -fPIE everywhere would be wrong here: Qt wants the code
 # that uses it compiled with -fPIC.)
 "$blhc" --bindnow --line-numbers "$cartella/costruzione.log" ||
-    fallisce "blhc finds flags missing in the build log"
+    ko "blhc finds flags missing in the build log"
 
 # dh_strip leaves no debug information (it goes to the -dbgsym package) and no
 # .comment section.
 sezioni=$(readelf -S -W "$programma" | sed -n 's/^ *\[ *[0-9]*\] \([^ ]*\).*/\1/p')
 inattese=$(grep -E '^\.(debug|zdebug)|^\.comment$|^\.symtab$' <<<"$sezioni" || true)
-[[ -z $inattese ]] || fallisce "the binary keeps the sections:" $inattese
-
-exit "$falliti"
+[[ -z $inattese ]] || ko "the binary keeps the sections:" $inattese

@@ -13,42 +13,34 @@ build=$2
 didascalia=$3
 appstreamcli=${4:-}
 
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+# shellcheck source=../supporto/comune.sh
+source "$(dirname -- "${BASH_SOURCE[0]}")/../supporto/comune.sh"
+inizia installazione
 prefisso=$tmp/prefisso
 "$cmake" --install "$build" --prefix "$prefisso" >"$tmp/install.log" ||
-    { cat "$tmp/install.log"; exit 1; }
-
-falliti=0
-fallisce() {
-    echo "FAIL: $*" >&2
-    falliti=1
-}
+    { cat "$tmp/install.log"; fatale "cmake --install fails"; }
 
 shopt -s nullglob
 voci=("$prefisso"/share/applications/*.desktop)
-if ((${#voci[@]} != 1)); then
-    echo "FAIL: ${#voci[@]} desktop entries installed, not one" >&2
-    exit 1
-fi
+((${#voci[@]} == 1)) || fatale "${#voci[@]} desktop entries installed, not one"
 voce=${voci[0]}
 id=$(basename "$voce" .desktop)
 campo() { sed -n "s/^$1=//p" "$voce"; }
 
-[[ -x $prefisso/bin/misuradistanza ]] || fallisce "bin/misuradistanza missing or not executable"
-[[ $(campo Exec) == misuradistanza ]] || fallisce "Exec is '$(campo Exec)'"
-[[ $(campo Terminal) == false ]] || fallisce "Terminal is '$(campo Terminal)'"
+[[ -x $prefisso/bin/misuradistanza ]] || ko "bin/misuradistanza missing or not executable"
+[[ $(campo Exec) == misuradistanza ]] || ko "Exec is '$(campo Exec)'"
+[[ $(campo Terminal) == false ]] || ko "Terminal is '$(campo Terminal)'"
 # English by default, as desktops expect, and Italian like the program where
 # the desktop speaks it: the Italian comment is the window's caption.
 for chiave in Name GenericName Comment Keywords; do
     [[ -n $(campo "$chiave") && -n $(campo "$chiave\\[it\\]") &&
         $(campo "$chiave") != "$(campo "$chiave\\[it\\]")" ]] ||
-        fallisce "$chiave needs an English default and a different Italian [it] value"
+        ko "$chiave needs an English default and a different Italian [it] value"
 done
 [[ $(campo 'Comment\[it\]') == "$didascalia" ]] ||
-    fallisce "Comment[it] '$(campo 'Comment\[it\]')' is not the caption"
+    ko "Comment[it] '$(campo 'Comment\[it\]')' is not the caption"
 icona=$(campo Icon)
-[[ -n $icona && $icona != */* ]] || fallisce "Icon '$icona' is not an icon name"
+[[ -n $icona && $icona != */* ]] || ko "Icon '$icona' is not an icon name"
 
 # The width and height a PNG declares, from its header.
 misura_png() {
@@ -62,32 +54,30 @@ for lato in 16 32 48; do
     attesi+=("$png")
     if [[ -f $prefisso/$png ]]; then
         [[ $(misura_png "$prefisso/$png") == "${lato}x${lato}" ]] ||
-            fallisce "$png is $(misura_png "$prefisso/$png")"
+            ko "$png is $(misura_png "$prefisso/$png")"
     fi
 done
 svg=$prefisso/share/icons/hicolor/scalable/apps/$icona.svg
-[[ ! -f $svg ]] || grep -q '<svg' "$svg" || fallisce "$icona.svg is not an SVG picture"
+[[ ! -f $svg ]] || grep -q '<svg' "$svg" || ko "$icona.svg is not an SVG picture"
 
 metainfo=$prefisso/share/metainfo/$id.metainfo.xml
 if [[ -f $metainfo ]]; then
-    grep -q "<id>$id</id>" "$metainfo" || fallisce "metainfo id is not $id"
+    grep -q "<id>$id</id>" "$metainfo" || ko "metainfo id is not $id"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
-        fallisce "metainfo does not launch $id.desktop"
+        ko "metainfo does not launch $id.desktop"
     grep -q '<binary>misuradistanza</binary>' "$metainfo" ||
-        fallisce "metainfo does not provide the binary"
+        ko "metainfo does not provide the binary"
 fi
 
 installati=$(cd "$prefisso" && find . -type f -printf '%P\n' | sort)
 previsti=$(printf '%s\n' "${attesi[@]}" | sort)
 if [[ $installati != "$previsti" ]]; then
-    fallisce "installed files differ from the expected ones:"
+    ko "installed files differ from the expected ones:"
     diff <(echo "$previsti") <(echo "$installati") >&2 || true
 fi
 
 # The entry, its icon and the metainfo together, as software centres read them.
 if [[ -n $appstreamcli && $appstreamcli != *NOTFOUND ]]; then
     bash "$(dirname "$0")/appstream.sh" "$appstreamcli" validate-tree "$prefisso" ||
-        fallisce "appstreamcli validate-tree"
+        ko "appstreamcli validate-tree"
 fi
-
-exit "$falliti"

@@ -2,13 +2,39 @@
 #pragma once
 
 // The few values that several tests expect, each written once from the rule
-// and never taken from the program: the window's title, the program's blue
-// and red, and the contrast of WCAG 2 by which a colour counts as legible.
+// and never taken from the program: the distance and how the result and the
+// chart show it, the window's title, the program's blue and red, and the
+// contrast of WCAG 2 by which a colour counts as legible.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace prova {
+
+// The rule: the distance d = 2h / tan(b) in metres, for the depth h in metres
+// and the depression angle b in degrees, with pi taken as 3.14159 as the
+// program has always taken it.
+inline double distanza(double h, double b)
+{
+    return 2 * h / std::tan(3.14159 * b / 180);
+}
+
+// The chart's top line: a distance beyond 100 km is plotted on it.
+inline constexpr double tetto = 100000;
+
+inline double sulTetto(double d)
+{
+    return std::min(d, tetto);
+}
+
+// A distance as the result shows it, in whole metres rounded down: plain
+// digits, as the result writes any distance below 10^15 m.
+inline std::string metriInteri(double d)
+{
+    return std::to_string(static_cast<long long>(std::floor(d)));
+}
 
 inline constexpr const char* titolo =
     "Misura della distanza di un bersaglio attivo mediante la riflessione dal fondo";

@@ -41,6 +41,14 @@ inline const std::array<Posto, 18> posti{{
     {"Label1", {8, 40, 105, 33}, false},
 }};
 
+// The two labels that lie over the chart's corners, its grid showing through
+// them: "100 Km" at the top left, "0        0" at the origin. No other
+// control touches the chart, nor another control.
+inline bool sulGrafico(const char* nome)
+{
+    return std::strcmp(nome, "Label10") == 0 || std::strcmp(nome, "Label11") == 0;
+}
+
 inline const Posto& posto(const char* nome)
 {
     for (const Posto& p : posti)

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graficoatteso.h"
 
-#include "ui/diagramma.h"
+#include "ui/grafico/diagramma.h"
 
 #include <QRect>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace prova {
 
@@ -32,24 +33,10 @@ void metti(QImage& immagine, int x, int y, QRgb colore)
 
 int pixelDispositivo(float twips, double r)
 {
-    // Both numbers as whole mantissas times powers of two, exactly:
-    // twips = mt · 2^et and r = mr · 2^er, so twips · r / 15 is
-    // mt · mr · 2^(et + er) / 15, with a product of at most 77 bits.
-    __extension__ using Intero = __int128;
-    int et = 0;
-    int er = 0;
-    const auto mt = static_cast<Intero>(std::ldexp(std::frexp(twips, &et), 24));
-    const auto mr = static_cast<Intero>(std::ldexp(std::frexp(r, &er), 53));
-    const Intero prodotto = mt * mr;
-    const int esponente = et - 24 + er - 53;
-    if (esponente >= 0)
-        qFatal("a coordinate too large for the chart: %g", static_cast<double>(twips));
-    // ⌊p / (15 · 2^k)⌋ = ⌊⌊p / 2^k⌋ / 15⌋, and >> floors.
-    if (-esponente >= 127)
-        return prodotto < 0 ? -1 : 0;
-    const Intero sopra = prodotto >> -esponente;
-    const Intero quoziente = sopra / 15;
-    return static_cast<int>(sopra % 15 < 0 ? quoziente - 1 : quoziente);
+    const double pixel = std::floor(static_cast<double>(twips) * r / 15);
+    if (!(std::fabs(pixel) <= std::numeric_limits<int>::max()))
+        qFatal("a coordinate too far off the chart: %g", static_cast<double>(twips));
+    return static_cast<int>(pixel);
 }
 
 std::vector<Operazione> registraRun(const char* profondita, const char* angolo)
@@ -65,6 +52,22 @@ std::vector<Operazione> registraCornice()
     Registro registro;
     calc::disegnagriglia(registro);
     return registro.operazioni;
+}
+
+std::vector<QRect> zoneCornice(double r)
+{
+    std::vector<QRect> zone;
+    QRect punti;
+    for (const Operazione& op : registraCornice()) {
+        const QPoint da(pixelDispositivo(op.x1, r), pixelDispositivo(op.y1, r));
+        if (op.tipo == Operazione::Tipo::punto)
+            punti |= QRect(da, da);
+        else if (op.tipo == Operazione::Tipo::linea)
+            zone.push_back(QRect(da, QPoint(pixelDispositivo(op.x2, r), pixelDispositivo(op.y2, r)))
+                               .normalized());
+    }
+    zone.push_back(punti);
+    return zone;
 }
 
 QImage graficoAtteso(const std::vector<Operazione>& operazioni, QSize dispositivo, double r,

@@ -4,13 +4,15 @@
 // The chart as the window should show it, worked out from the rule alone:
 // the operations a run draws, recorded from the range calculation, and a
 // point at (x, y) twips filling the device pixel (⌊x·r/15⌋, ⌊y·r/15⌋) at the
-// device pixel ratio r. Lines (the chart has only the two axes) cover every
+// device pixel ratio r, each worked out in double precision in that order
+// from the single-precision coordinate. Lines (the chart has only the two axes) cover every
 // device pixel between the device pixels of their ends.
 
 #include "attesi.h"
 #include "registro.h"
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 #include <QString>
 
@@ -34,13 +36,18 @@ struct ColoriGrafico
     QRgb curva = 0;
 };
 
-// ⌊twips·r/15⌋, in exact arithmetic on the two numbers as they are.
+// The device pixel of a chart coordinate: ⌊twips·r/15⌋, worked out in
+// double precision in that order. Every test that needs one asks here.
 int pixelDispositivo(float twips, double r);
 
 // What a run with these texts draws, up to where it fails if it does.
 std::vector<Operazione> registraRun(const char* profondita, const char* angolo);
 // What a repaint before any run draws.
 std::vector<Operazione> registraCornice();
+
+// Where the chart's frame lies at ratio r, in device pixels of the form: the
+// points of the grid as one rectangle, and each axis.
+std::vector<QRect> zoneCornice(double r);
 
 // The window's picture at ratio r, dispositivo device pixels wide and high,
 // background where nothing was drawn.

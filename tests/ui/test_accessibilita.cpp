@@ -3,6 +3,7 @@
 // accessibility interfaces as a screen reader would read it, and the events
 // that tell it something changed.
 
+#include "attesi.h"
 #include "finestradiprova.h"
 #include "principale.h"
 
@@ -15,7 +16,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include <cmath>
+#include <string>
 
 namespace {
 
@@ -289,10 +290,10 @@ void TestAccessibilita::diagrammaDescritto()
     QStringList attese{QStringLiteral("da 0 a 100 km"), QStringLiteral("da 0° a 50°"),
                        QStringLiteral("profondità h = %1 m").arg(h)};
     for (int b = 5; b <= 50; b += 5) {
-        // d = 2h / tan(b), pi taken as 3.14159, in whole metres rounded down.
-        const double d = std::floor(2 * h / std::tan(3.14159 * b / 180));
-        attese << (b / 5 <= oltre ? QStringLiteral("a %1° oltre 100 km").arg(b)
-                                  : QStringLiteral("a %1° %2 m").arg(b).arg(d, 0, 'f', 0));
+        const std::string d = prova::metriInteri(prova::distanza(h, b));
+        attese << (b / 5 <= oltre
+                       ? QStringLiteral("a %1° oltre 100 km").arg(b)
+                       : QStringLiteral("a %1° %2 m").arg(b).arg(QString::fromStdString(d)));
     }
     QVERIFY2(mancanti(descrizione, attese).isEmpty(),
              qPrintable(descrizione + " lacks: " + mancanti(descrizione, attese).join(", ")));

@@ -7,8 +7,8 @@
 #include "finestradiprova.h"
 #include "geometrie.h"
 
+#include "ui/fabbricaaccessibile.h"
 #include "ui/form8.h"
-#include "ui/interfacceaccessibili.h"
 #include "ui/riquadroimmagine.h"
 
 #include <QApplication>

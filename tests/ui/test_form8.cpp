@@ -4,6 +4,7 @@
 #include "geometrie.h"
 #include "graficoatteso.h"
 #include "principale.h"
+#include "testointero.h"
 
 #include "ui/form8.h"
 
@@ -28,18 +29,18 @@ QString spazi(int quanti)
     return QString(quanti, QLatin1Char(' '));
 }
 
-// The device pixel of the window where a chart point in twips lands.
+// The pixel of the window, at ratio 1, where a chart point in twips lands:
+// the run draws it in single precision.
 QPoint pixel(double xTwips, double yTwips)
 {
-    return {static_cast<int>(std::floor(xTwips / 15)), static_cast<int>(std::floor(yTwips / 15))};
+    return {prova::pixelDispositivo(static_cast<float>(xTwips), 1),
+            prova::pixelDispositivo(static_cast<float>(yTwips), 1)};
 }
 
-// Where the curve's point for angle b and depth h lands, the ceiling included:
-// d = 2h / tan(b) with pi taken as 3.14159.
+// Where the curve's point for angle b and depth h lands, the ceiling included.
 QPoint pixelCurva(double h, double b)
 {
-    const double d = std::min(2 * h / std::tan(3.14159 * b / 180), 100000.0);
-    return pixel(b * 64.4 + 500, 8240 - d * 0.0224);
+    return pixel(b * 64.4 + 500, 8240 - prova::sulTetto(prova::distanza(h, b)) * 0.0224);
 }
 
 const QRgb nero = qRgb(0, 0, 0);
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void avviaRun();
     void risultato_data();
     void risultato();
+    void bordoDelRisultato();
     void graficoPrimaDelRun();
     void graficoDopoIlRun();
     void curvaSullAsse();
@@ -204,18 +206,7 @@ void TestForm8::aCapo()
     auto* const etichetta = banco_.controllo<QLabel>(QTest::currentDataTag());
     const QFontMetrics misure = etichetta->fontMetrics();
     QVERIFY(misure.horizontalAdvance(etichetta->text()) > etichetta->width());
-    const QImage vista = etichetta->grab().toImage();
-    const QRgb sfondo = etichetta->palette().color(QPalette::Window).rgb();
-    // Lines of ink, each a run of rows with a pixel of text in it.
-    int linee = 0;
-    bool inchiostroSopra = false;
-    for (int y = 0; y < vista.height(); ++y) {
-        bool inchiostro = false;
-        for (int x = 0; x < vista.width() && !inchiostro; ++x)
-            inchiostro = (vista.pixel(x, y) | 0xFF000000) != sfondo;
-        linee += inchiostro && !inchiostroSopra;
-        inchiostroSopra = inchiostro;
-    }
+    const int linee = prova::righeDiInchiostro(*etichetta);
     QVERIFY2(linee >= righe, qPrintable(QStringLiteral("%1 lines of text").arg(linee)));
 }
 
@@ -269,15 +260,25 @@ void TestForm8::avvio()
 
 void TestForm8::ordineTab()
 {
-    const QStringList avanti{"Text2", "Text1", "Picture1", "Picture2", "Command1"};
-    for (const QString& nome : avanti) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), nome);
-    }
-    const QStringList indietro{"Picture2", "Picture1", "Text1", "Text2", "Command1"};
-    for (const QString& nome : indietro) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget()->objectName(), nome);
+    // Tab from "Calcolo" round to it again, then Shift+Tab round the other
+    // way: the five stops in order and no other, not even the result.
+    const QStringList avanti{"Command1", "Text2", "Text1", "Picture1", "Picture2"};
+    const QStringList indietro{"Command1", "Picture2", "Picture1", "Text1", "Text2"};
+    for (const bool versoAvanti : {true, false}) {
+        QStringList fermate{QApplication::focusWidget()->objectName()};
+        // No more presses than the form has controls.
+        for (int passo = 0; passo < 18; ++passo) {
+            if (versoAvanti)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            const QString nome = QApplication::focusWidget()->objectName();
+            if (nome == fermate.front())
+                break;
+            fermate << nome;
+        }
+        QCOMPARE(fermate.join(QStringLiteral(" → ")),
+                 (versoAvanti ? avanti : indietro).join(QStringLiteral(" → ")));
     }
 }
 
@@ -341,6 +342,27 @@ void TestForm8::risultato()
     QFETCH(QString, atteso);
     calcola(profondita, angolo);
     QCOMPARE(banco_.controllo<QLabel>("Label3")->text(), atteso);
+}
+
+void TestForm8::bordoDelRisultato()
+{
+    // A single line all round, in the text's colour, before a run and after.
+    auto* const risultato = banco_.controllo<QLabel>("Label3");
+    for (const char* quando : {"before the run", "after the run"}) {
+        const QImage vista = risultato->grab().toImage();
+        const QRgb linea = risultato->palette().color(QPalette::WindowText).rgb();
+        const int destra = vista.width() - 1;
+        const int basso = vista.height() - 1;
+        for (int x = 0; x <= destra; ++x)
+            QVERIFY2((vista.pixel(x, 0) | 0xFF000000) == linea &&
+                         (vista.pixel(x, basso) | 0xFF000000) == linea,
+                     quando);
+        for (int y = 0; y <= basso; ++y)
+            QVERIFY2((vista.pixel(0, y) | 0xFF000000) == linea &&
+                         (vista.pixel(destra, y) | 0xFF000000) == linea,
+                     quando);
+        calcola(QStringLiteral("1000"), QStringLiteral("7"));
+    }
 }
 
 void TestForm8::graficoPrimaDelRun()
@@ -410,14 +432,15 @@ void TestForm8::letturaSottoIlPuntatore_data()
 
     // The tooltip's reading, from the rule: the middle of the pixel is
     // (x + 0.5) * 15 twips across, (twips - 500) / 64.4 degrees, shown to a
-    // tenth and held within the curve's 1° to 50°; d = 2h / tan(b) with pi
-    // taken as 3.14159, in whole metres, or beyond the 100 km line.
+    // tenth and held within the curve's 1° to 50°; the distance there in
+    // whole metres, or beyond the 100 km line.
     const auto lettura = [](const char* h, int x) {
         const double b = std::clamp(std::round(((x + 0.5) * 15 - 500) / 64.4 * 10) / 10, 1.0, 50.0);
-        const double d = 2 * std::stod(h) / std::tan(3.14159 * b / 180);
-        const QString distanza = d > 100000
-                                     ? QStringLiteral("d oltre 100 km")
-                                     : QStringLiteral("d = %1 m").arg(std::floor(d), 0, 'f', 0);
+        const double d = prova::distanza(std::stod(h), b);
+        const QString distanza =
+            d > prova::tetto
+                ? QStringLiteral("d oltre 100 km")
+                : QStringLiteral("d = %1 m").arg(QString::fromStdString(prova::metriInteri(d)));
         return QStringLiteral("Per h = %1 m e b = %2°: %3")
             .arg(QLatin1String(h), QString::number(b, 'f', 1), distanza);
     };

@@ -2,29 +2,30 @@
 // The window on screens smaller than its form, one screen per run: CTest
 // gives the offscreen platform the screen in MISURA_SCHERMO as
 // "WIDTHxHEIGHT@RATIO" (logical pixels). Restored, the window shows as much of
-// the form as the screen allows; scroll bars reach the rest; Tab and a run
-// bring the focused control and the result into view; and the chart stays
-// exact device pixel by device pixel wherever the form is scrolled.
+// the form as the screen allows; scroll bars reach the rest; the control
+// that Tab or a screen reader gives the focus, and the result of a run, come
+// into view; and the chart stays exact device pixel by device pixel wherever
+// the form is scrolled.
 
 #include "finestradiprova.h"
 #include "graficoatteso.h"
 #include "principale.h"
+#include "schermifinti.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -49,6 +50,20 @@ QString descrivi(const QScrollArea& area, const QWidget& w)
         .arg(area.viewport()->height());
 }
 
+// The screen of this run, as CTest gives it in MISURA_SCHERMO:
+// "WIDTHxHEIGHT@RATIO", in logical pixels at the platform's own ratio.
+std::vector<prova::SchermoFinto> schermoDellaRun()
+{
+    const QString schermo = qEnvironmentVariable("MISURA_SCHERMO");
+    const QRegularExpressionMatch parti =
+        QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)@([0-9.]+)$")).match(schermo);
+    if (!parti.hasMatch())
+        qFatal("MISURA_SCHERMO is '%s', not WIDTHxHEIGHT@RATIO", qPrintable(schermo));
+    return {{.nome = schermo,
+             .geometria = QRect(0, 0, parti.captured(1).toInt(), parti.captured(2).toInt()),
+             .rapporto = parti.captured(3).toDouble()}};
+}
+
 } // namespace
 
 class TestPiccoli : public QObject
@@ -59,11 +74,14 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void schermoChiesto();
     void ripristinata();
     void ogniControlloRaggiungibile();
     void tabMostraIlFuoco();
+    void fuocoDallAccessibilita();
     void risultatoInVista();
     void clicSulRisultato();
+    void ritornoAllaFinestra();
     void graficoScorrevole_data();
     void graficoScorrevole();
 
@@ -87,6 +105,16 @@ void TestPiccoli::init()
 void TestPiccoli::cleanup()
 {
     QVERIFY2(banco_.chiudi(), "a dialog appeared that the test did not expect");
+}
+
+void TestPiccoli::schermoChiesto()
+{
+    // The window is on the screen that the run asked for.
+    const prova::SchermoFinto chiesto = schermoDellaRun().front();
+    const QScreen& schermo = *banco_.finestra().screen();
+    QCOMPARE(schermo.name(), chiesto.nome);
+    QCOMPARE(schermo.geometry(), chiesto.geometria);
+    QCOMPARE(schermo.devicePixelRatio(), chiesto.rapporto);
 }
 
 void TestPiccoli::ripristinata()
@@ -153,6 +181,33 @@ void TestPiccoli::tabMostraIlFuoco()
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
 }
 
+void TestPiccoli::fuocoDallAccessibilita()
+{
+    // A screen reader, or another aid that moves the focus for its user,
+    // gives it to a control through the control's accessible interface,
+    // without Tab: the control scrolls into view all the same. "Calcolo",
+    // which has the focus at start, comes last.
+    QScrollArea& a = area();
+    const QSize modulo = a.widget()->size();
+    for (const char* nome : {"Text2", "Text1", "Picture1", "Picture2", "Label3", "Command1"}) {
+        auto* const w = banco_.controllo<QWidget>(nome);
+        // The form shown from the corner farthest from it.
+        const QPoint centro = w->geometry().center();
+        QScrollBar& orizzontale = *a.horizontalScrollBar();
+        QScrollBar& verticale = *a.verticalScrollBar();
+        orizzontale.setValue(centro.x() < modulo.width() / 2 ? orizzontale.maximum() : 0);
+        verticale.setValue(centro.y() < modulo.height() / 2 ? verticale.maximum() : 0);
+        QAccessibleActionInterface* const azioni =
+            QAccessible::queryAccessibleInterface(w)->actionInterface();
+        QVERIFY(azioni != nullptr);
+        const QString fuoco = QAccessibleActionInterface::setFocusAction();
+        QVERIFY2(azioni->actionNames().contains(fuoco), nome);
+        azioni->doAction(fuoco);
+        QCOMPARE(QApplication::focusWidget(), w);
+        QVERIFY2(inVista(a, *w), qPrintable(descrivi(a, *w)));
+    }
+}
+
 void TestPiccoli::risultatoInVista()
 {
     QScrollArea& a = area();
@@ -185,6 +240,29 @@ void TestPiccoli::clicSulRisultato()
     const QPoint valori(a.horizontalScrollBar()->value(), a.verticalScrollBar()->value());
     QTest::mouseClick(risultato, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QCOMPARE(QApplication::focusWidget(), risultato);
+    QCOMPARE(QPoint(a.horizontalScrollBar()->value(), a.verticalScrollBar()->value()), valori);
+}
+
+void TestPiccoli::ritornoAllaFinestra()
+{
+    // Back from another window, the focus comes back to "Calcolo" where the
+    // form was left scrolled away from it: the form stays where it was.
+    QScrollArea& a = area();
+    auto* const pulsante = banco_.controllo<QPushButton>("Command1");
+    QCOMPARE(QApplication::focusWidget(), pulsante);
+    banco_.finestra().resize(banco_.finestra().minimumSize());
+    QTRY_VERIFY(a.verticalScrollBar()->isVisible());
+    a.horizontalScrollBar()->setValue(a.horizontalScrollBar()->maximum());
+    a.verticalScrollBar()->setValue(a.verticalScrollBar()->maximum());
+    QVERIFY(!inVista(a, *pulsante));
+    const QPoint valori(a.horizontalScrollBar()->value(), a.verticalScrollBar()->value());
+    QWidget altra;
+    altra.show();
+    altra.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&altra));
+    banco_.finestra().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&banco_.finestra()));
+    QCOMPARE(QApplication::focusWidget(), pulsante);
     QCOMPARE(QPoint(a.horizontalScrollBar()->value(), a.verticalScrollBar()->value()), valori);
 }
 
@@ -250,38 +328,6 @@ void TestPiccoli::graficoScorrevole()
     }
 }
 
-int main(int argc, char* argv[])
-{
-    // The screen of this run, described in a file for the offscreen platform.
-    const QString schermo = qEnvironmentVariable("MISURA_SCHERMO");
-    const QRegularExpressionMatch parti =
-        QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)@([0-9.]+)$")).match(schermo);
-    if (!parti.hasMatch())
-        qFatal("MISURA_SCHERMO is '%s', not WIDTHxHEIGHT@RATIO", qPrintable(schermo));
-    // In the current folder and named from there: the platform's options are
-    // split at colons, which a Windows path has after its drive letter.
-    QTemporaryDir cartella(QStringLiteral("schermo-XXXXXX"));
-    if (!cartella.isValid())
-        qFatal("no temporary directory");
-    const QJsonObject descritto{{"name", schermo},
-                                {"x", 0},
-                                {"y", 0},
-                                {"width", parti.captured(1).toInt()},
-                                {"height", parti.captured(2).toInt()},
-                                {"dpr", parti.captured(3).toDouble()}};
-    const QString percorso =
-        QDir::current().relativeFilePath(cartella.filePath(QStringLiteral("schermo.json")));
-    QFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{descritto}}}).toJson()) < 0)
-        qFatal("cannot write %s", qPrintable(percorso));
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + percorso.toLocal8Bit());
-
-    QApplication applicazione(argc, argv);
-    ui::installaInterfacceAccessibili();
-    TestPiccoli prova;
-    return QTest::qExec(&prova, argc, argv);
-}
+MISURA_TEST_MAIN_SCHERMI(TestPiccoli, schermoDellaRun())
 
 #include "test_piccoli.moc"

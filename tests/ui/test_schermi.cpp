@@ -7,22 +7,20 @@
 #include "attesi.h"
 #include "finestradiprova.h"
 #include "graficoatteso.h"
+#include "principale.h"
+#include "schermifinti.h"
 
 #include "calc/grafico.h"
 #include "ui/form8.h"
-#include "ui/interfacceaccessibili.h"
-#include "ui/tela.h"
+#include "ui/grafico/tela.h"
 
 #include <QApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -56,6 +54,22 @@ bool sulloSchermo(const QWidget& finestra, double r)
 QString nomeSchermo(double r)
 {
     return QStringLiteral("schermo-%1").arg(r);
+}
+
+// One screen per ratio, side by side, each of Qt's own scale factor by
+// name. The platform's own ratio would do on Qt 6.4 only; the scale factors
+// change a window's ratio as it moves to another screen on both, as a
+// desktop's screens do.
+std::vector<prova::SchermoFinto> schermi()
+{
+    std::vector<prova::SchermoFinto> tutti;
+    for (const double r : rapporti) {
+        const int x = larghezzaSchermo * static_cast<int>(tutti.size());
+        tutti.push_back({.nome = nomeSchermo(r),
+                         .geometria = QRect(x, 0, larghezzaSchermo, 3000),
+                         .fattore = r});
+    }
+    return tutti;
 }
 
 // WCAG 2, for the colours of a dark scheme.
@@ -406,7 +420,7 @@ void TestSchermi::contrastoScuro()
     QCOMPARE(sfondo, qRgb(0x35, 0x35, 0x35));
     // The curve: its point at 20° read from the window.
     const QImage vista = finestra.grab().toImage();
-    const double d = 2 * 1000 / std::tan(3.14159 * 20 / 180);
+    const double d = prova::distanza(1000, 20);
     const QPoint punto(prova::pixelDispositivo(static_cast<float>(20 * 64.4 + 500), 1),
                        prova::pixelDispositivo(static_cast<float>(8240 - d * 0.0224), 1));
     const QRgb curva = vista.pixel(punto);
@@ -472,46 +486,6 @@ void TestSchermi::nienteSottoLAsse()
                     QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(vista.pixel(x, y), 8, 16)));
 }
 
-int main(int argc, char* argv[])
-{
-    // One offscreen screen per ratio, described in a file for the platform,
-    // with Qt's own scale factor for each screen by name. The platform's own
-    // ratio in that file would do on Qt 6.4 only: on 6.8 a window takes its
-    // ratio from its platform window, which the offscreen platform leaves at
-    // 1. The scale factors change a window's ratio as it moves to another
-    // screen on both, as a desktop's screens do. The file is in the current
-    // folder and named from there: the platform's options are split at
-    // colons, which a Windows path has after its drive letter.
-    QTemporaryDir cartella(QStringLiteral("schermi-XXXXXX"));
-    if (!cartella.isValid())
-        qFatal("no temporary directory");
-    QJsonArray schermi;
-    QStringList fattori;
-    int i = 0;
-    for (const double r : rapporti) {
-        schermi.append(QJsonObject{{"name", nomeSchermo(r)},
-                                   {"x", larghezzaSchermo * i++},
-                                   {"y", 0},
-                                   {"width", larghezzaSchermo},
-                                   {"height", 3000}});
-        // Every digit of the ratio, or 110/96 would be cut to 1.14583.
-        fattori << nomeSchermo(r) + QLatin1Char('=') + QString::number(r, 'g', 17);
-    }
-    const QString percorso =
-        QDir::current().relativeFilePath(cartella.filePath(QStringLiteral("schermi.json")));
-    QFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(QJsonObject{{"screens", schermi}}).toJson()) < 0)
-        qFatal("cannot write %s", qPrintable(percorso));
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + percorso.toLocal8Bit());
-    qputenv("QT_SCREEN_SCALE_FACTORS", fattori.join(QLatin1Char(';')).toUtf8());
-    qunsetenv("QT_SCALE_FACTOR");
-
-    QApplication applicazione(argc, argv);
-    ui::installaInterfacceAccessibili();
-    TestSchermi prova;
-    return QTest::qExec(&prova, argc, argv);
-}
+MISURA_TEST_MAIN_SCHERMI(TestSchermi, schermi())
 
 #include "test_schermi.moc"

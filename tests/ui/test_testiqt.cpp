@@ -5,8 +5,8 @@
 
 #include "finestradiprova.h"
 
-#include "ui/applicazione.h"
-#include "ui/interfacceaccessibili.h"
+#include "programma/applicazione.h"
+#include "ui/fabbricaaccessibile.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -245,7 +245,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication applicazione(argc, argv);
     // The program's own start, which loads Qt's Italian texts.
-    ui::presentaApplicazione();
+    programma::presentaApplicazione();
     ui::installaInterfacceAccessibili();
     TestTestiQt prova;
     return QTest::qExec(&prova, argc, argv);

@@ -4,7 +4,10 @@ backend: it asks to be maximized under its desktop id, a calculation draws
 the curve that a screenshot shows where the formula puts it, and it ends when
 told to, with nothing reported on the way.
 
-    dbus-run-session -- /usr/bin/python3 wayland.py PATH/TO/misuradistanza DESKTOP-ID
+    dbus-run-session -- /usr/bin/python3 wayland.py PATH/TO/misuradistanza DESKTOP-ID PATH/TO/regola
+
+regola, built from tests/supporto, tells what the program should show by the
+tests' own rule.
 
 The headless backend has no seat, so no key or click can reach the window.
 The calculation is run the way a screen reader runs it instead, through the
@@ -16,7 +19,6 @@ Screenshots and logs stay in a temporary folder, whose path is printed on a
 failure.
 """
 
-import math
 import os
 import re
 import signal
@@ -25,7 +27,7 @@ import sys
 import tempfile
 import time
 
-PROGRAMMA, ID = sys.argv[1], sys.argv[2]
+PROGRAMMA, ID, REGOLA = sys.argv[1], sys.argv[2], sys.argv[3]
 LARGHEZZA, ALTEZZA = 1280, 1024
 PRESA = "misura-wayland"
 
@@ -102,11 +104,18 @@ def trova_assi(righe):
     return None
 
 
+def regola(*argomenti):
+    """What regola says for its arguments: the result, or with "--grafico"
+    first the distance as the chart plots it."""
+    return subprocess.run([REGOLA, *map(str, argomenti)], capture_output=True, text=True,
+                          check=True).stdout.strip()
+
+
 def punto_curva(h, b):
-    """The client-area pixel of the curve for depth h and angle b, from the
-    program's own rule: d = 2h / tan(3.14159 b / 180) metres, 100 km at most,
-    drawn at twips (b * 64.4 + 500, 8240 - d * 0.0224), 15 twips a pixel."""
-    d = min(2 * h / math.tan(3.14159 * b / 180), 100000)
+    """The client-area pixel of the curve for depth h and angle b: the
+    distance d that the chart plots there, drawn at twips
+    (b * 64.4 + 500, 8240 - d * 0.0224), 15 twips a pixel."""
+    d = float(regola("--grafico", h, b))
     return int((b * 64.4 + 500) / 15 + 1e-6), int((8240 - d * 0.0224) / 15 + 1e-6)
 
 
@@ -233,8 +242,7 @@ try:
     azione.doAction([azione.getName(i) for i in range(azione.nActions)].index("Press"))
     ok(f"depth {profondita} and angle {angolo} written and \"Calcolo\" pressed")
 
-    # The result is the greatest whole number of metres not above d.
-    atteso = str(math.floor(2 * profondita / math.tan(3.14159 * angolo / 180)))
+    atteso = regola(profondita, angolo)
 
     def risultato():
         return any(re.search(rf"\b{atteso}\b", t) for t in testi_etichette() - testi_prima)

@@ -4,9 +4,10 @@
 # wine with Qt's windows platform, on a private X server with openbox, at a
 # Windows scale of 100 or 150 %:
 #   - the window opens maximized;
+#   - every label shows its whole text;
 #   - 1000 and 7 typed through the keystroke filter (with letters it drops)
-#     and a click on "Calcolo" show 16288, and the chart's pixels are where
-#     the rule puts them;
+#     and a click on "Calcolo" show 16288, the chart's pixels are where the
+#     rule puts them and every label is as sonda draws it;
 #   - angle 0 brings the failure's message, Enter takes it away and the
 #     program goes on; closing the window ends it with status 0.
 # What the window should show is worked out by sonda, on the same platform,
@@ -25,9 +26,11 @@ case $scala in
     150) schermo=1920x1200 ;;
     *) echo "finestra.sh: the scale is 100 or 150, not $scala" >&2; exit 2 ;;
 esac
-if [[ -z "${FINESTRA_XVFB:-}" ]]; then
-    FINESTRA_XVFB=1 exec xvfb-run -a -s "-screen 0 ${schermo}x24" bash "$0" "$@"
-fi
+# The checks, the server, openbox and the window, as the Debian end-to-end
+# tests have them.
+# shellcheck source=../supporto/comune.sh
+source "$(dirname -- "${BASH_SOURCE[0]}")/../supporto/comune.sh"
+sotto_xvfb "$schermo" "$@"
 zip=$(realpath -- "$1")
 vino=$(realpath -- "$2")
 sonda=$(realpath -- "$3")
@@ -35,21 +38,11 @@ schermate=$5
 mkdir -p "$schermate"
 schermate=$(realpath -- "$schermate")
 
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/finestra_wine.XXXXXX")
-# The title, the checks and waiting, as the Debian end-to-end tests have them.
-# shellcheck source=../e2e/comune.sh
-source "$(dirname -- "${BASH_SOURCE[0]}")/../e2e/comune.sh"
-
-pulisci() {
-    local stato=$?
-    ((falliti == 0)) || stato=1
-    ((stato == 0)) || testimonia "$schermate/al-fallimento-$scala.png"
-    wineserver -k 2>/dev/null || true
-    ferma
-    rm -rf "$tmp"
-    exit "$stato"
-}
-trap pulisci EXIT
+inizia "finestra_wine_$scala"
+artefatti=$schermate
+foto_fallimento=$tmp/al-fallimento-$scala.png
+# Wine takes the keys more slowly.
+ritardo_tasti=50
 
 # A wine prefix of its own, at the scale asked for; the program from its zip.
 export WINEPREFIX=$tmp/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -67,22 +60,31 @@ programma=$(find "$tmp" -name misuradistanza.exe -print -quit)
 
 avvia_openbox
 
-wine "$programma" >"$tmp/programma.log" 2>&1 &
-pid_programma=$!
-attendi 60 trova_finestra || fatale "no window called \"$titolo\" within 60 s"
+# The black rows at the bottom of a maximized window's picture, at most 20.
+righe_nere() {
+    local l a n=0
+    read -r l a < <(identify -format '%w %h\n' "$1")
+    while ((n < 20)) && [[ "$(quota_colore "$1" "${l}x1+0+$((a - 1 - n))" black)" == 1 ]]; do
+        n=$((n + 1))
+    done
+    echo "$n"
+}
+# First a plain white Qt window, maximized the same way: the rows that wine
+# leaves black in it are wine's, not the program's.
+"$vino" "$sonda" vuota >"$tmp/vuota.log" 2>&1 &
+pid_vuota=$!
+vuota=""
+trova_vuota() { vuota=$(xdotool search --onlyvisible --name '^vuota$' 2>/dev/null | head -n 1); }
+attendi 60 trova_vuota || fatale "no plain window within 60 s"
+sleep 2
+import -window "$vuota" "$schermate/vuota-$scala.png"
+nere_vuota=$(righe_nere "$schermate/vuota-$scala.png")
+wineserver -k
+wait "$pid_vuota" || true
 
-if attendi 20 massimizzata; then
-    ok "the window opens maximized"
-else
-    ko "the window is not maximized: $(stato_wm)"
-fi
-read -r schermo_l schermo_a < <(xdotool getdisplaygeometry)
-read -r larghezza altezza < <(dimensioni)
-if ((larghezza == schermo_l && altezza > schermo_a - 100 && altezza <= schermo_a)); then
-    ok "its client area is ${larghezza}x${altezza} on a ${schermo_l}x${schermo_a} screen"
-else
-    ko "its client area is ${larghezza}x${altezza} on a ${schermo_l}x${schermo_a} screen"
-fi
+avvia_programma 60 wine "$programma"
+
+controlla_massimizzata 20 100
 
 prendi_focus 10
 
@@ -97,16 +99,19 @@ else
     ko "the window's texts are in \"$carattere\", not $voluto"
 fi
 
+# Every label holds its text in the window's font, as sonda lays the window
+# out on the same platform; the screenshot after the run shows those labels.
+if "$vino" "$sonda" etichette "$larghezza" "$altezza"; then
+    ok "every label shows its whole text, the worked example in its three lines"
+else
+    ko "a label cuts its text, or the worked example is not in its three lines"
+fi
+
 # Where a control is, in the window's device pixels, worked out by sonda.
 centro() { "$vino" "$sonda" centro "$1" "$larghezza" "$altezza"; }
 read -r calcolo_x calcolo_y < <(centro Command1)
 read -r angolo_x angolo_y < <(centro Text2)
 clic() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
-# Replaces the focused field's text, key by key.
-digita() {
-    xdotool key End shift+Home BackSpace
-    xdotool type --delay 50 "$1"
-}
 
 # --- A run: 1000 and 7 -------------------------------------------------------
 
@@ -120,19 +125,16 @@ clic "$calcolo_x" "$calcolo_y"
 sleep 2
 import -window "$wid" "$schermate/finestra-$scala.png"
 # At a fractional scale wine tells Qt of a client area a few rows shorter
-# than the X window it maps, and those rows stay black: not the program's
-# pixels (it paints nothing black across the whole window), so they are left
-# out of the comparison, and said.
+# than the X window it maps, and those rows stay black, in the plain window
+# too: they are left out of the comparison, and said. Any other black row is
+# the program's.
 confrontata=$tmp/confrontata.png
 cp "$schermate/finestra-$scala.png" "$confrontata"
-nere=0
-riga_nera() {
-    [[ "$(convert "$confrontata" -crop "${larghezza}x1+0+$((altezza - 1 - nere))" +repage \
-        -format '%[fx:maxima]' info:)" == 0 ]]
-}
-while ((nere < 20)) && riga_nera; do nere=$((nere + 1)); done
-if ((nere > 0)); then
-    echo "NOTE    the bottom $nere rows of the client area are black, unpainted: left out"
+nere=$(righe_nere "$confrontata")
+if ((nere != nere_vuota)); then
+    ko "the bottom $nere rows of the client area are black, $nere_vuota in a plain Qt window"
+elif ((nere > 0)); then
+    echo "NOTE    the bottom $nere rows are black, as in a plain Qt window (vuota-$scala.png): left out"
     convert "$confrontata" -crop "${larghezza}x$((altezza - nere))+0+0" +repage "$confrontata"
 fi
 if "$vino" "$sonda" confronta "$confrontata" 1000 7 16288; then
@@ -142,19 +144,6 @@ else
 fi
 
 # --- The failure ---------------------------------------------------------------
-
-riquadro=""
-trova_riquadro() {
-    local w
-    for w in $(finestre); do
-        if [[ "$w" != "$wid" ]]; then
-            riquadro=$w
-            return 0
-        fi
-    done
-    return 1
-}
-nessun_riquadro() { ! trova_riquadro; }
 
 clic "$angolo_x" "$angolo_y"
 digita 0
@@ -184,5 +173,3 @@ if ((stato == 0)); then
 else
     ko "closing the window ends the program with status $stato"
 fi
-
-echo "finestra.sh at $scala %: $falliti checks failed"

@@ -15,17 +15,9 @@ if (($# != 1)); then
     exit 2
 fi
 installatore=$(realpath -- "$1")
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/installatore_wine.XXXXXX")
-# shellcheck source=../e2e/comune.sh
-source "$(dirname -- "${BASH_SOURCE[0]}")/../e2e/comune.sh"
-pulisci() {
-    local stato=$?
-    ((falliti == 0)) || stato=1
-    wineserver -k 2>/dev/null || true
-    rm -rf "$tmp"
-    exit "$stato"
-}
-trap pulisci EXIT
+# shellcheck source=../supporto/comune.sh
+source "$(dirname -- "${BASH_SOURCE[0]}")/../supporto/comune.sh"
+inizia installatore_wine
 
 # No menu entries of the desktop here for what the installer adds.
 export WINEPREFIX=$tmp/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -98,5 +90,3 @@ if grep -qi -e 'misuradistanza' -e 'Misura della distanza' "$WINEPREFIX/user.reg
 else
     ok "the registry names the program nowhere"
 fi
-
-echo "installatore.sh: $falliti checks failed"

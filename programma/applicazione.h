@@ -6,9 +6,9 @@
 // message box's buttons) in Italian like the rest of the window. The
 // program's main and the start-up benchmark both start this way.
 
-namespace ui {
+namespace programma {
 
 // Call once the QApplication exists.
 void presentaApplicazione();
 
-} // namespace ui
+} // namespace programma

@@ -3,22 +3,22 @@
 // it (its name, its icon, the accessible faces of its window) and shows the
 // program's one window; everything else happens in it.
 
-#include "ui/applicazione.h"
+#include "programma/applicazione.h"
+#include "programma/rigacomando.h"
+#include "ui/fabbricaaccessibile.h"
 #include "ui/form8.h"
-#include "ui/interfacceaccessibili.h"
-#include "ui/rigacomando.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> fine = ui::leggiRigaComando(argc, argv))
+    if (const std::optional<int> fine = programma::leggiRigaComando(argc, argv))
         return *fine;
 
-    const QtMessageHandler messaggi = qInstallMessageHandler(ui::avvioSenzaDisplay);
+    const QtMessageHandler messaggi = qInstallMessageHandler(programma::avvioSenzaDisplay);
     QApplication applicazione(argc, argv);
     qInstallMessageHandler(messaggi);
-    ui::presentaApplicazione();
+    programma::presentaApplicazione();
     ui::installaInterfacceAccessibili();
 
     ui::Form8 form8;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/diagramma.h"
+#include "ui/grafico/diagramma.h"
 
 #include "calc/distanza.h"
 #include "ui/twips.h"
@@ -89,11 +89,11 @@ std::optional<std::pair<QString, QRect>> suggerimento(QPoint punto, const calc::
 
 } // namespace
 
-Diagramma::Diagramma(QWidget* finestra)
-    : QWidget(finestra), descrizione_(testo(assi) + QLatin1Char(' ') + testo(senzaCurva))
+Diagramma::Diagramma(QWidget* modulo)
+    : QWidget(modulo), descrizione_(testo(assi) + QLatin1Char(' ') + testo(senzaCurva))
 {
     setObjectName(QStringLiteral("Diagramma"));
-    seguiFinestra(finestra->size());
+    seguiModulo(modulo->size());
 }
 
 QString Diagramma::nome()
@@ -109,10 +109,27 @@ QRect Diagramma::zona()
                              static_cast<int>(origineY - cimaY));
 }
 
-void Diagramma::seguiFinestra(QSize finestra)
+std::array<QRect, 2> Diagramma::tracciato()
+{
+    using namespace calc::cornice;
+    // A device pixel that holds a far edge may reach into the next logical
+    // pixel where the edge is not a whole one.
+    const auto primo = [](float twips) {
+        return static_cast<int>(std::floor(twips / twipsPerPixel));
+    };
+    const auto ultimo = [](float twips) {
+        return static_cast<int>(std::ceil(twips / twipsPerPixel));
+    };
+    return {QRect(QPoint(primo(origineX), primo(cimaY)),
+                  QPoint(ultimo(origineX + larghezza), ultimo(origineY))),
+            QRect(QPoint(primo(origineX), primo(origineY)),
+                  QPoint(ultimo(fineAsseX), ultimo(origineY)))};
+}
+
+void Diagramma::seguiModulo(QSize modulo)
 {
     setGeometry(sinistraWidget, cimaWidget, destraWidget - sinistraWidget,
-                std::max(finestra.height() - cimaWidget, 0));
+                std::max(modulo.height() - cimaWidget, 0));
 }
 
 calc::Esito Diagramma::calcola(std::string_view testoProfondita, std::string_view testoAngolo)
@@ -176,18 +193,18 @@ void Diagramma::paintEvent(QPaintEvent* evento)
     // The device pixels of the window that the exposed part touches, copied
     // one to one: mapped back through the painter's own scale, their logical
     // places fall on whole device pixels again, so nothing is resampled and
-    // the pieces meet without a seam. (The painter's scale can differ from
-    // the widget's ratio in its last digits: Qt 6.4 gives widgets the
-    // screen's ratio in whole 65536ths.)
+    // the bands meet without a seam. (The painter's scale can differ from the
+    // widget's ratio in its last digits: Qt 6.4 gives widgets the screen's
+    // ratio in whole 65536ths.)
     QPainter pittore(this);
     const qreal r = pittore.deviceTransform().m11();
     const QPointF inizio = QPointF(evento->rect().topLeft() + pos()) * r;
     const QRect parte = QRectF(inizio, QSizeF(evento->rect().size()) * r).toAlignedRect() &
                         QRect(tela_.origine(), tela_.immagine().size());
-    // The labels over the chart clip the copy into a span for each row and
-    // label edge, and Qt hands 96 spans or more to its thread pool: waking
-    // the threads cost more than the copy (in one piece, a repaint took a
-    // third longer). Copied in bands of fewer rows, it stays on this thread.
+    // Clipped by the labels over the chart into many spans, a copy in one
+    // piece goes to Qt's raster thread pool, and waking its threads costs
+    // more than the copy (bench/run's repaint, in one piece against in
+    // bands, profiled with perf). Bands of few rows stay on this thread.
     constexpr int righePerBanda = 32;
     for (int alto = parte.top(); alto <= parte.bottom(); alto += righePerBanda) {
         const QRect banda = parte & QRect(parte.left(), alto, parte.width(), righePerBanda);

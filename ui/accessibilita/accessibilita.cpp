@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/accessibilita.h"
+#include "ui/accessibilita/accessibilita.h"
 
-#include "ui/annuncio.h"
+#include "ui/accessibilita/annuncio.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -10,12 +10,13 @@
 // curve was drawn for and the distances it plots at 5°, 10°, ... 50°.
 
 #include "calc/grafico.h"
-#include "ui/tela.h"
+#include "ui/grafico/tela.h"
 
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <string_view>
 
 namespace ui {
@@ -27,17 +28,20 @@ class Diagramma final : public QWidget
 public:
     // Created before the labels, so that the transparent ones at its corners
     // lie on top of the grid.
-    explicit Diagramma(QWidget* finestra);
+    explicit Diagramma(QWidget* modulo);
 
     [[nodiscard]] static QString nome();
     [[nodiscard]] const QString& descrizione() const { return descrizione_; }
-    // Where the chart lies in the window, in its logical pixels: from the
+    // Where the chart lies in the form, in its logical pixels: from the
     // frame's left edge to the end of the horizontal axis, from the top grid
     // line to the axis.
     [[nodiscard]] static QRect zona();
+    // The logical pixels of the form that the chart's frame touches at any
+    // device pixel ratio: its grid and its horizontal axis.
+    [[nodiscard]] static std::array<QRect, 2> tracciato();
 
-    // Follows the window's size: the chart reaches down to its bottom.
-    void seguiFinestra(QSize finestra);
+    // Follows the form's size: the chart reaches down to its bottom.
+    void seguiModulo(QSize modulo);
 
     // The run of the "Calcolo" button on the texts of the two data fields:
     // draws the chart, brings the description up to date and returns what

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/applicazione.h"
+#include "programma/applicazione.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace ui {
+namespace programma {
 
 namespace {
 
@@ -40,4 +40,4 @@ void presentaApplicazione()
     QApplication::setWindowIcon(icona);
 }
 
-} // namespace ui
+} // namespace programma

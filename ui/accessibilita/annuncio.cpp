@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/annuncio.h"
+#include "ui/accessibilita/annuncio.h"
 
 #include <QAccessible>
 #include <QWidget>

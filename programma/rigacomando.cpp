@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/rigacomando.h"
+#include "programma/rigacomando.h"
 
 #include <QString>
 
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace ui {
+namespace programma {
 
 namespace {
 
@@ -203,4 +203,4 @@ void avvioSenzaDisplay(QtMsgType tipo, const QMessageLogContext& contesto, const
     std::_Exit(1);
 }
 
-} // namespace ui
+} // namespace programma

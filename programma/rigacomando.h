@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace ui {
+namespace programma {
 
 // Answers --help and --version on standard output, and a wrong command line
 // or a missing display with one line on standard error. The exit status when
@@ -24,4 +24,4 @@ std::optional<int> leggiRigaComando(int argc, const char* const* argv);
 // messages are written as Qt writes them.
 void avvioSenzaDisplay(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo);
 
-} // namespace ui
+} // namespace programma

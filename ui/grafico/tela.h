@@ -8,13 +8,14 @@
 // left edge to the end of the horizontal axis, and from the top grid line
 // down to the bottom of the window (a negative depth draws below the axis).
 // A coordinate of t twips lands on the device pixel ⌊t × ratio / 15⌋ of the
-// window, exactly, at any device pixel ratio.
+// window, worked out in double precision in that order.
 
 #include "calc/grafico.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 #include <optional>
 #include <span>
@@ -39,24 +40,17 @@ public:
     // Format_RGB32, one pixel per device pixel of the window.
     [[nodiscard]] const QImage& immagine() const { return immagine_; }
     // The device pixel of the window at the image's top-left corner.
-    [[nodiscard]] QPoint origine() const { return origine_; }
+    [[nodiscard]] QPoint origine() const { return dove_.topLeft(); }
 
 private:
-    // The device pixel of the window that holds a coordinate in twips.
+    // Where a coordinate in twips lies, in device pixels of the window: the
+    // device pixel that holds it is the whole part below. Far off the window
+    // it lies beyond any int.
+    double posto(float twips) const;
     int pixel(float twips) const;
-    int pixelEsatto(float twips, double bordo) const;
     void scrivi(float x, float y, QRgb colore);
-    void scriviAlBordo(int ix, int iy, QRgb colore);
-    void scegliColore(calc::Colore colore);
 
     qreal rapporto_ = 0;
-    // Device pixels per twip, ratio / 15. Multiplying by it gives each
-    // coordinate's device pixel to within 10^-9 of a pixel; only a product
-    // that close to a pixel's edge is decided exactly. (A division for each
-    // point made a run take an eighth longer.)
-    double scala_ = 0;
-    double rapportoAlto_ = 0;
-    double rapportoBasso_ = 0;
     QRgb sfondo_ = 0;
     QRgb primoPiano_ = 0;
     // The last explicit colour asked for and how it is drawn on sfondo_,
@@ -64,29 +58,16 @@ private:
     // the same one with each batch of its curve.
     std::optional<calc::Colore> coloreChiesto_;
     QRgb coloreDisegnato_ = 0;
-    QPoint origine_;
+    // The image's device pixels in the window.
+    QRect dove_;
     QImage immagine_;
-    // The blank canvas with the frame on it, as the first run at this ratio,
-    // size and colours drew it. Copying it back instead of drawing the
-    // frame's 6,615 points made a click a third shorter (90 µs against
-    // 136 µs, the floor's 47 µs unchanged). Only a run keeps it, so a window
-    // that has not run yet has neither the copy nor its memory.
-    QImage griglia_;
-    // Points are stored straight into the pixels, tested against the
-    // image's edges in device pixels of the window: calling scanLine(),
-    // width() and height() for each point made a run take half as long
-    // again.
+    // The image is never shared, so its pixels stay where bits() found them.
     QRgb* pixel_ = nullptr;
     qsizetype passoRiga_ = 0;
-    int sinistra_ = 0;
-    int cima_ = 0;
-    int destra_ = 0;
-    int basso_ = 0;
-    // The same edges as far out as a place can err.
-    double limiteSinistra_ = 0;
-    double limiteCima_ = 0;
-    double limiteDestra_ = 0;
-    double limiteBasso_ = 0;
+    // The blank canvas with the frame on it, as the first run at this ratio,
+    // size and colours drew it: each run puts it back instead of drawing
+    // the frame's points again. Only a run keeps it.
+    QImage griglia_;
 };
 
 } // namespace ui

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/interfacceaccessibili.h"
+#include "ui/accessibilita/interfacceaccessibili.h"
 
-#include "ui/annuncio.h"
-#include "ui/diagramma.h"
+#include "ui/accessibilita/annuncio.h"
+#include "ui/grafico/diagramma.h"
 #include "ui/riquadroimmagine.h"
 
 #include <QAccessibleObject>
@@ -193,13 +193,15 @@ private:
     Annuncio& annuncio() const { return *static_cast<Annuncio*>(object()); }
 };
 
-// Qt asks with the name of each class of the object in turn, from its own
-// up; the window is known by its class's name, as Qt's own factory knows its
-// widgets.
-QAccessibleInterface* fabbrica(const QString& classe, QObject* oggetto)
+} // namespace
+
+QAccessibleInterface* interfacciaFinestra(QWidget* finestra)
 {
-    if (classe == QLatin1String("ui::Form8") && oggetto->isWidgetType())
-        return new FinestraAccessibile(static_cast<QWidget*>(oggetto));
+    return new FinestraAccessibile(finestra);
+}
+
+QAccessibleInterface* interfacciaParte(QObject* oggetto)
+{
     if (auto* const riquadro = qobject_cast<RiquadroImmagine*>(oggetto))
         return new ImmagineAccessibile(riquadro);
     if (auto* const diagramma = qobject_cast<Diagramma*>(oggetto))
@@ -207,14 +209,6 @@ QAccessibleInterface* fabbrica(const QString& classe, QObject* oggetto)
     if (auto* const annuncio = qobject_cast<Annuncio*>(oggetto); annuncioNotifica && annuncio)
         return new AnnuncioAccessibile(annuncio);
     return nullptr;
-}
-
-} // namespace
-
-void installaInterfacceAccessibili()
-{
-    // Qt keeps each factory once, however often it is installed.
-    QAccessible::installFactory(fabbrica);
 }
 
 } // namespace ui
