@@ -8,6 +8,7 @@
 
 #include "ui/fabbricaaccessibile.h"
 #include "ui/form8.h"
+#include "ui/grafico/tela.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -46,7 +47,9 @@ void click(benchmark::State& stato, QPushButton* calcolo)
 }
 
 // What a run cannot do without: the formula for 4,901 angles and one 32-bit
-// store per point into a plain array, at positions computed beforehand.
+// store per point into a plain array, at positions computed beforehand. It
+// starts as the canvas starts its points, with the vector registers cleared
+// after the repaint.
 void pavimentoClick(benchmark::State& stato)
 {
     std::vector<std::uint32_t> pixel(226 * 400);
@@ -56,6 +59,7 @@ void pavimentoClick(benchmark::State& stato)
     double h = 1;
     for (auto _ : stato) {
         attendiFinestra(stato);
+        ui::azzeraMetaAlte();
         benchmark::DoNotOptimize(h);
         double somma = 0;
         for (double b = 1; b <= 50; b += 0.01)

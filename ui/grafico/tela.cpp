@@ -25,10 +25,8 @@ __attribute__((target("avx"))) void vzeroupper()
 }
 #endif
 
-// Qt's own AVX code (the repaint before a click among it) can leave the upper
-// halves of the vector registers in use, and the plain SSE arithmetic of the
-// points that follow then runs at a fraction of its speed until they are
-// cleared. This clears them, where the processor has AVX.
+} // namespace
+
 void azzeraMetaAlte()
 {
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -37,8 +35,6 @@ void azzeraMetaAlte()
         vzeroupper();
 #endif
 }
-
-} // namespace
 
 bool Tela::adatta(qreal rapporto, int basso, QRgb sfondo, QRgb primoPiano)
 {
@@ -69,6 +65,8 @@ void Tela::pulisci()
 
 void Tela::pulisciegriglia()
 {
+    // A run starts here: its tangents and points run after the repaint.
+    azzeraMetaAlte();
     // adatta() forgets the frame whenever it starts again blank.
     if (griglia_.isNull()) {
         AreaDisegno::pulisciegriglia();
@@ -92,7 +90,6 @@ void Tela::punto(float x, float y, calc::Colore colore)
 
 void Tela::punti(std::span<const Punto> punti, calc::Colore colore)
 {
-    azzeraMetaAlte();
     if (colore != coloreChiesto_) {
         coloreChiesto_ = colore;
         coloreDisegnato_ = rgbLeggibile(colore, sfondo_, contrastoGrafico);

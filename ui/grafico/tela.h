@@ -22,6 +22,12 @@
 
 namespace ui {
 
+// Qt's own AVX code (the repaint before a click among it) can leave the upper
+// halves of the vector registers in use, and plain SSE arithmetic then runs
+// at a fraction of its speed until they are cleared: this clears them, where
+// the processor has AVX. The canvas does it as each run starts.
+void azzeraMetaAlte();
+
 class Tela final : public calc::AreaDisegno
 {
 public:
